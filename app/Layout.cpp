@@ -1,0 +1,99 @@
+// The main window's fixed layout: the window, its seven controls and their embedded pictures.
+#include <string>
+
+#include "app/Unit1.h"
+#include "assets/EmbeddedAssets.h"
+#include "board/BoardDrawing.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/JpegImage.h"
+
+using namespace tk;
+
+namespace {
+
+void LoadEmbedded(TPicture& picture, const std::string& name) {
+    const auto bytes = assets::Get(name);
+    if (name.ends_with(".jpg")) {
+        auto jpeg = std::make_unique<TJPEGImage>();
+        jpeg->LoadFromBytes(bytes);
+        picture.Adopt(std::move(jpeg));
+    } else {
+        auto bitmap = std::make_unique<TBitmap>();
+        bitmap->LoadFromBytes(bytes);
+        picture.Adopt(std::move(bitmap));
+    }
+}
+
+// Properties go in the order the layout stores them: bounds first, then AutoSize, so that
+// the button already sizes itself when its picture arrives.
+void LayOutButton(TPicButton3D* b, const char* name, int left, int top, int width, int height,
+                  const std::string& prefix, bool hasDisabledLook) {
+    b->Name = name;
+    b->SetBounds(left, top, width, height);
+    b->SetAutoSize(true);
+    const std::string ext = prefix == "ysk" || prefix == "qc" ? ".jpg" : ".bmp";
+    // The displayed picture starts as the normal look, byte for byte.
+    LoadEmbedded(b->Picture(), prefix + "_norm" + ext);
+    LoadEmbedded(b->PicNorm(), prefix + "_norm" + ext);
+    LoadEmbedded(b->PicDown(), prefix + "_down" + ext);
+    LoadEmbedded(b->PicOver(), prefix + "_over" + ext);
+    if (hasDisabledLook) LoadEmbedded(b->PicDisable(), prefix + "_disable" + ext);
+    b->SetDisabled(false);
+    b->SetVisible(false);
+}
+
+}  // namespace
+
+void TForm1::BuildLayout() {
+    Caption = "Form1";
+    Color = clBtnFace;
+    SetClientSize(640, 482);
+
+    Ihuitu = new TImage(this);
+    Ihuitu->Name = "Ihuitu";
+    Ihuitu->SetBounds(0, 104, 640, 336);
+    Ihuitu->SetAutoSize(true);
+    LoadEmbedded(Ihuitu->Picture(), "board.bmp");
+    Ihuitu->SetVisible(false);
+    SetMainBoard(Ihuitu);
+
+    Iwenzi = new TImage(this);
+    Iwenzi->Name = "Iwenzi";
+    Iwenzi->SetBounds(8, 446, 347, 27);
+    Iwenzi->SetVisible(false);
+
+    tishi = new TImage(this);
+    tishi->Name = "tishi";
+    tishi->SetBounds(381, 442, 254, 34);
+    tishi->SetVisible(false);
+
+    cmdysk = new TPicButton3D(this);
+    LayOutButton(cmdysk, "cmdysk", 57, 448, 76, 23, "ysk", true);
+    cmdhelp = new TPicButton3D(this);
+    LayOutButton(cmdhelp, "cmdhelp", 524, 26, 34, 17, "help", false);
+    Cmdtc = new TPicButton3D(this);
+    LayOutButton(Cmdtc, "Cmdtc", 577, 26, 34, 17, "tc", false);
+    cmdqc = new TPicButton3D(this);
+    LayOutButton(cmdqc, "cmdqc", 240, 450, 62, 21, "qc", true);
+
+    OnClick = [this](TObject* s) { FormClick(s); };
+    OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
+
+    Ihuitu->OnClick = [this](TObject* s) { IhuituClick(s); };
+    Ihuitu->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        IhuituMouseDown(s, b, sh, x, y);
+    };
+    Ihuitu->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { IhuituMouseMove(s, sh, x, y); };
+    Ihuitu->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        IhuituMouseUp(s, b, sh, x, y);
+    };
+    cmdysk->OnClick = [this](TObject* s) { cmdyskClick(s); };
+    cmdysk->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmdyskMouseMove(s, sh, x, y); };
+    cmdhelp->OnClick = [this](TObject* s) { cmdhelpClick(s); };
+    cmdhelp->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmdhelpMouseMove(s, sh, x, y); };
+    Cmdtc->OnClick = [this](TObject* s) { CmdtcClick(s); };
+    Cmdtc->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { CmdtcMouseMove(s, sh, x, y); };
+    cmdqc->OnClick = [this](TObject* s) { cmdqcClick(s); };
+    cmdqc->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmdqcMouseMove(s, sh, x, y); };
+}

@@ -1,0 +1,109 @@
+#include "app/Unit1.h"
+
+#include "app/HelpViewer.h"
+#include "board/BoardDrawing.h"
+#include "board/BoardInput.h"
+#include "board/BoardItems.h"
+#include "board/ExerciseState.h"
+#include "toolkit/Application.h"
+
+using namespace tk;
+
+TForm1* Form1 = nullptr;
+std::unique_ptr<TJPEGImage> BackgroundJpeg;
+bool Started = false;
+
+namespace {
+
+std::string g_baseOverride;
+
+std::string BoardPicturePath() { return BaseFolder() + "tupian/text1.bmp"; }
+
+}  // namespace
+
+std::string BaseFolder() {
+    if (!g_baseOverride.empty()) return g_baseOverride;
+    const std::string exe = Application ? Application->ExeName() : std::string();
+    const auto slash = exe.find_last_of('/');
+    return slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
+}
+
+void OverrideBaseFolder(const std::string& folder) { g_baseOverride = folder; }
+
+TForm1::TForm1() {
+    BuildLayout();
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+}
+
+void TForm1::FormCreate(TObject*) {
+    BackgroundJpeg = std::make_unique<TJPEGImage>();
+    // A missing title picture is reported, but must not leave the board without its table.
+    try {
+        BackgroundJpeg->LoadFromFile(BaseFolder() + "tupian/screen.jpg");
+    } catch (const std::exception& e) {
+        Application->HandleException(e);
+    }
+    InitBoardItems();
+    Stage = 0;
+}
+
+void TForm1::FormPaint(TObject*) {
+    if (BackgroundJpeg) Canvas().Draw(0, 0, *BackgroundJpeg);
+}
+
+void TForm1::FormClick(TObject*) {
+    if (Started) return;
+    BackgroundJpeg->LoadFromFile(BaseFolder() + "tupian/back.jpg");
+    Canvas().Draw(0, 0, *BackgroundJpeg);
+    ShowControls();
+    Started = true;
+    TCanvas& board = Ihuitu->Canvas();
+    board.Font.Size = 12;
+    board.TextOut(60, 60, "请先单击\"元素库\"显示命题元素");
+}
+
+void TForm1::FormMouseMove(TObject*, TShiftState, int, int) {}
+
+void ShowControls() {
+    for (TControl* c : {static_cast<TControl*>(Form1->cmdysk), static_cast<TControl*>(Form1->cmdqc),
+                        static_cast<TControl*>(Form1->cmdhelp), static_cast<TControl*>(Form1->Cmdtc),
+                        static_cast<TControl*>(Form1->Ihuitu), static_cast<TControl*>(Form1->Iwenzi),
+                        static_cast<TControl*>(Form1->tishi)})
+        c->SetVisible(true);
+}
+
+void ShowTip(const std::string& text) {
+    Form1->tishi->Picture().LoadFromFile(BaseFolder() + "tupian/tishi.bmp");
+    TCanvas& c = Form1->tishi->Canvas();
+    c.Brush.Style = bsClear;
+    c.Font.Size = 14;
+    c.TextOut(10, 5, text);
+}
+
+void TForm1::cmdyskMouseMove(TObject*, TShiftState, int, int) { ShowTip("显示命题元素"); }
+void TForm1::cmdqcMouseMove(TObject*, TShiftState, int, int) { ShowTip("清除选择"); }
+void TForm1::cmdhelpMouseMove(TObject*, TShiftState, int, int) { ShowTip("帮助"); }
+void TForm1::CmdtcMouseMove(TObject*, TShiftState, int, int) { ShowTip("退出"); }
+
+void TForm1::cmdyskClick(TObject*) { ShowPalette(*Ihuitu, BoardPicturePath()); }
+
+void TForm1::cmdqcClick(TObject* Sender) {
+    ClearAnswers();
+    ReloadBoard(*Ihuitu, BoardPicturePath());
+    if (Stage != 0) cmdyskClick(Sender);
+    Stage = 1;
+}
+
+void TForm1::cmdhelpClick(TObject*) { OpenHelpFile(BaseFolder() + "/help.CHM"); }
+
+void TForm1::CmdtcClick(TObject*) { Application->Terminate(); }
+
+void TForm1::IhuituMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) { PressOnBoard(Button, X, Y); }
+
+void TForm1::IhuituMouseMove(TObject*, TShiftState, int X, int Y) { MoveOnBoard(*Ihuitu, BoardPicturePath(), X, Y); }
+
+void TForm1::IhuituMouseUp(TObject* Sender, TMouseButton, TShiftState, int X, int Y) {
+    ReleaseOnBoard(*Ihuitu, X, Y, [&] { IhuituClick(Sender); }, [&] { cmdyskClick(Sender); });
+}
+
+void TForm1::IhuituClick(TObject*) { ClickOnBoard(*Ihuitu); }

@@ -1,0 +1,15 @@
+#include "app/Unit1.h"
+#include "assets/EmbeddedAssets.h"
+#include "toolkit/Application.h"
+#include "toolkit/ImageCodecs.h"
+#include "toolkit/backend/sdl/SdlBackend.h"
+
+int main() {
+    tk::TApplication app(tk::CreateSdlBackend());
+    tk::Application->Initialize();
+    const auto icon = assets::Get("mainicon.bmp");
+    app.SetIcon(tk::DecodeBmp({reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()}));
+    tk::Application->CreateForm(Form1);
+    tk::Application->Run();
+    return 0;
+}

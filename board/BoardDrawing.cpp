@@ -1,0 +1,185 @@
+#include "board/BoardDrawing.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "board/BoardItems.h"
+#include "board/ExerciseState.h"
+#include "board/Judgement.h"
+#include "toolkit/Image.h"
+
+using namespace tk;
+
+namespace {
+
+TImage* g_board = nullptr;
+
+const char* const kConditionFace = "times new roman";
+const char* const kElementFace = "华文细黑";
+const char* const kJudgementWrong = "判断错误";
+const char* const kJudgementRight = "判断正确";
+
+void SetConditionFont(TCanvas& c) {
+    c.Font.Size = 14;
+    c.Font.Name = kConditionFace;
+    c.Font.Style = (c.Font.Style & ~unsigned(fsBold)) | fsItalic;
+}
+
+void SetBoldFace(TCanvas& c, int size) {
+    c.Font.Style = (c.Font.Style & ~unsigned(fsItalic)) | fsBold;
+    c.Font.Size = size;
+    c.Font.Name = kElementFace;
+}
+
+const std::string& CaptionOf(int element) { return BoardItems[element].Caption; }
+
+// Both implication lines hold both captions and 25 pixels for the arrow, centred by that width.
+struct Lines {
+    int wP, wQ, x17, x18;
+};
+
+Lines MeasureLines(TCanvas& c) {
+    const std::string& p = CaptionOf(BoardItems[SlotP].Content);
+    const std::string& q = CaptionOf(BoardItems[SlotQ].Content);
+    const int wPQ = c.TextWidth(p + q);
+    const mt& f = BoardItems[SlotForward];
+    const mt& v = BoardItems[SlotConverse];
+    return {c.TextWidth(p), c.TextWidth(q), f.Left + Half(f.Right - f.Left - wPQ - 25),
+            v.Left + Half(v.Right - v.Left - wPQ - 25)};
+}
+
+}  // namespace
+
+int Half(int n) { return int(std::nearbyint(double(n) / 2.0)); }
+
+void SetMainBoard(TImage* board) { g_board = board; }
+
+TImage& MainBoard() {
+    if (!g_board) throw std::logic_error("no board");
+    return *g_board;
+}
+
+void DrawPalette(TImage& board) {
+    TCanvas& c = board.Canvas();
+    c.Brush.Style = bsClear;
+    SetConditionFont(c);
+    c.TextOut(50, 50, "x=y , x=0 , y=0 , x>3 , xy=0 ");
+    const std::string second = "x>-1 , x=0或y=0 , ";
+    c.TextOut(50, 120, second);
+    DrawX2Y2(50 + c.TextWidth(second), 120, board);
+    if (Stage == 0) Stage = 1;
+}
+
+void DrawX2Y2(int x, int y, TImage& board) {
+    TCanvas& c = board.Canvas();
+    c.TextOut(x, y, "x");
+    x += c.TextWidth("x");
+    y -= 2;
+    c.Font.Size = 8;
+    c.TextOut(x, y, "2");
+    x += c.TextWidth("2");
+    c.Font.Size = 14;
+    y += 2;
+    c.TextOut(x, y, "=y");
+    x += c.TextWidth("=y");
+    y -= 2;
+    c.Font.Size = 8;
+    c.TextOut(x, y, "2");
+    c.Font.Size = 14;
+}
+
+void DrawArrow(int x, int y) {
+    TCanvas& c = MainBoard().Canvas();
+    c.MoveTo(x, y + 3);
+    c.LineTo(x + 10, y + 3);
+    c.LineTo(x + 10, y);
+    c.LineTo(x + 22, y + 5);
+    c.LineTo(x + 10, y + 10);
+    c.LineTo(x + 10, y + 7);
+    c.LineTo(x, y + 7);
+    c.LineTo(x, y + 3);
+}
+
+void DrawCaption(int element, int x, int y, TImage& board) {
+    if (element == 14)
+        DrawX2Y2(x, y, board);
+    else
+        board.Canvas().TextOut(x, y, CaptionOf(element));
+}
+
+void DrawPSide(TImage& board) {
+    TCanvas& c = board.Canvas();
+    c.Brush.Style = bsClear;
+    SetConditionFont(c);
+    const Lines l = MeasureLines(c);
+    const int p = BoardItems[SlotP].Content;
+    DrawCaption(p, l.x17, BoardItems[SlotForward].Top + 10, board);
+    DrawArrow(l.x17 + l.wP + 1, BoardItems[SlotForward].Top + 15);
+    DrawCaption(p, l.x18 + l.wQ + 25, BoardItems[SlotConverse].Top + 10, board);
+}
+
+void DrawQSide(TImage& board) {
+    TCanvas& c = board.Canvas();
+    c.Brush.Style = bsClear;
+    SetConditionFont(c);
+    const Lines l = MeasureLines(c);
+    const int q = BoardItems[SlotQ].Content;
+    DrawCaption(q, l.x18, BoardItems[SlotConverse].Top + 10, board);
+    DrawArrow(l.x18 + l.wQ + 1, BoardItems[SlotConverse].Top + 15);
+    DrawCaption(q, l.x17 + l.wP + 25, BoardItems[SlotForward].Top + 10, board);
+}
+
+void SelectElementFont(int element) {
+    if (IsCondition(element))
+        DrawPalette(MainBoard());
+    else
+        SetBoldFace(MainBoard().Canvas(), 11);
+}
+
+void DrawSlots(TImage& board) {
+    for (int i = SlotP; i <= SlotRelation; ++i) {
+        const mt& slot = BoardItems[i];
+        if (!slot.Filled) continue;
+        const int e = slot.Content;
+        SelectElementFont(e);
+        TCanvas& c = board.Canvas();
+        int dy = 20, a = 0;
+        if (i == SlotForward || i == SlotConverse) {
+            dy = 35;
+            a = c.TextWidth(kJudgementWrong);
+        } else if (i == SlotRelation) {
+            dy = 10;
+        }
+        const int t = c.TextWidth(CaptionOf(e));
+        DrawCaption(e, slot.Left + Half(slot.Right - slot.Left - t - a), slot.Top + dy, board);
+    }
+}
+
+void DrawVerdicts(TImage& board) {
+    TCanvas& c = board.Canvas();
+    SetBoldFace(c, 12);
+    c.Font.Color = clRed;
+    for (int i : {SlotForward, SlotConverse}) {
+        const mt& slot = BoardItems[i];
+        if (!slot.Filled) continue;
+        const bool right = i == SlotForward ? ForwardCorrect : ConverseCorrect;
+        const std::string& k = CaptionOf(slot.Content);
+        // The word's place does not depend on the judgement: both use the wider text's width.
+        const int x = slot.Left + Half(slot.Right - slot.Left - c.TextWidth(k + kJudgementWrong)) + c.TextWidth(k);
+        c.TextOut(x, slot.Top + 35, right ? kJudgementRight : kJudgementWrong);
+    }
+    if (ForwardCorrect && ConverseCorrect) Stage = 5;
+    const mt& relation = BoardItems[SlotRelation];
+    if (BoardItems[SlotForward].Filled && BoardItems[SlotConverse].Filled && relation.Filled) {
+        const bool right = relation.Content == RightRelation(BoardItems[SlotP].Content, BoardItems[SlotQ].Content);
+        const int x = relation.Left + Half(relation.Right - relation.Left - c.TextWidth(kJudgementWrong));
+        c.TextOut(x, relation.Top + 35, right ? kJudgementRight : kJudgementWrong);
+    }
+    c.Font.Size = 11;
+    c.Font.Color = clBlack;
+}
+
+void ReloadBoard(TImage& board, const std::string& boardPicturePath) {
+    board.Canvas().FillRect({0, 0, board.Width(), board.Height()});
+    board.Picture().LoadFromFile(boardPicturePath);
+}

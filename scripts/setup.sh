@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs whatever Debian packages the build, the program and the tests need and are missing.
+set -euo pipefail
+pkgs=(
+  build-essential cmake pkg-config
+  libsdl2-dev libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev
+  libgtest-dev libbenchmark-dev
+  fonts-liberation2 fonts-noto-cjk fonts-dejavu-core
+  fp-utils
+  xvfb xdotool x11-utils imagemagick
+)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

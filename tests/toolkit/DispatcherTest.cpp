@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/Application.h"
+#include "toolkit/Control.h"
+#include "toolkit/Form.h"
+#include "toolkit/QueueBackend.h"
+
+using namespace tk;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+// Writes every notification it gets, with its control-relative coordinates.
+class Recorder : public TControl {
+public:
+    Recorder(TForm* f, std::string n, TRect r) : TControl(f) {
+        Name = std::move(n);
+        SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    }
+    void MouseDown(TMouseButton b, TShiftState, int x, int y) override { Log("down", b, x, y); }
+    void MouseMove(TShiftState, int x, int y) override { Log("move", mbLeft, x, y, false); }
+    void MouseUp(TMouseButton b, TShiftState, int x, int y) override { Log("up", b, x, y); }
+    void Click() override { g_log.push_back(Name + ":click"); }
+    void MouseEnter() override { g_log.push_back(Name + ":enter"); }
+    void MouseLeave() override { g_log.push_back(Name + ":leave"); }
+
+private:
+    void Log(const char* what, TMouseButton b, int x, int y, bool withButton = true) {
+        std::string s = Name + ":" + what;
+        if (withButton) s += b == mbLeft ? "L" : b == mbRight ? "R" : "M";
+        g_log.push_back(s + "(" + std::to_string(x) + "," + std::to_string(y) + ")");
+    }
+};
+
+struct Step {
+    Event::Type type;
+    int x, y;
+    TMouseButton button = mbLeft;
+};
+
+struct Script {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::string> expected;
+    bool disableC = false;
+};
+
+void PrintTo(const Script& s, std::ostream* os) { *os << s.name; }
+
+class DispatcherTest : public ::testing::TestWithParam<Script> {};
+
+TEST_P(DispatcherTest, RoutesEvents) {
+    const Script& s = GetParam();
+    g_log.clear();
+    TForm form;
+    form.SetClientSize(200, 100);
+    Recorder a(&form, "a", {10, 10, 60, 60});
+    Recorder b(&form, "b", {40, 40, 90, 90});
+    Recorder c(&form, "c", {120, 10, 170, 60});
+    if (s.disableC) c.SetEnabled(false);
+    form.OnClick = [](TObject*) { g_log.push_back("form:click"); };
+    form.OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) { g_log.push_back("form:down"); };
+    form.OnMouseUp = [](TObject*, TMouseButton, TShiftState, int, int) { g_log.push_back("form:up"); };
+    form.OnMouseMove = [](TObject*, TShiftState, int x, int y) {
+        g_log.push_back("form:move(" + std::to_string(x) + "," + std::to_string(y) + ")");
+    };
+    MouseDispatcher& m = form.Mouse();
+    for (const Step& st : s.steps) {
+        switch (st.type) {
+            case Event::Type::MouseMove: m.Move(st.x, st.y); break;
+            case Event::Type::MouseDown: m.Press(st.button, st.x, st.y); break;
+            case Event::Type::MouseUp: m.Release(st.button, st.x, st.y); break;
+            case Event::Type::MouseLeave: m.LeaveWindow(); break;
+            default: break;
+        }
+    }
+    EXPECT_EQ(g_log, s.expected) << s.name;
+}
+
+using T = Event::Type;
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, DispatcherTest,
+    ::testing::Values(
+        Script{"click comes before the release",
+               {{T::MouseDown, 20, 20}, {T::MouseUp, 21, 22}},
+               {"a:enter", "a:downL(10,10)", "a:click", "a:upL(11,12)"}},
+        Script{"capture keeps moves and the release outside the control and the window",
+               {{T::MouseDown, 20, 20}, {T::MouseMove, 150, 20}, {T::MouseMove, -30, 250}, {T::MouseUp, -30, 250}},
+               {"a:enter", "a:downL(10,10)", "a:leave", "c:enter", "a:move(140,10)", "c:leave",
+                "a:move(-40,240)", "a:upL(-40,240)"}},
+        Script{"right and middle buttons give no click",
+               {{T::MouseDown, 20, 20, mbRight}, {T::MouseUp, 20, 20, mbRight}, {T::MouseDown, 20, 20, mbMiddle},
+                {T::MouseUp, 20, 20, mbMiddle}},
+               {"a:enter", "a:downR(10,10)", "a:upR(10,10)", "a:downM(10,10)", "a:upM(10,10)"}},
+        Script{"the later control lies above where they overlap",
+               {{T::MouseDown, 50, 50}, {T::MouseUp, 50, 50}},
+               {"b:enter", "b:downL(10,10)", "b:click", "b:upL(10,10)"}},
+        Script{"a release outside the pressed control is no click",
+               {{T::MouseDown, 20, 20}, {T::MouseUp, 130, 20}},
+               {"a:enter", "a:downL(10,10)", "a:leave", "c:enter", "a:upL(120,10)"}},
+        Script{"a right release during a left hold goes to the holder, the capture stays",
+               {{T::MouseDown, 20, 20}, {T::MouseDown, 130, 20, mbRight}, {T::MouseUp, 130, 20, mbRight},
+                {T::MouseMove, 135, 25}, {T::MouseUp, 130, 20}},
+               {"a:enter", "a:downL(10,10)", "a:leave", "c:enter", "a:downR(120,10)", "a:upR(120,10)",
+                "a:move(125,15)", "a:upL(120,10)"}},
+        Script{"a disabled control gets enter and leave but no press; the form gets it",
+               {{T::MouseMove, 130, 20}, {T::MouseDown, 130, 20}, {T::MouseUp, 130, 20}, {T::MouseMove, 100, 95}},
+               {"c:enter", "form:move(130,20)", "form:down", "form:click", "form:up", "c:leave",
+                "form:move(100,95)"},
+               true},
+        Script{"leaving the window during a hold ends no capture",
+               {{T::MouseDown, 20, 20}, {T::MouseLeave, 0, 0}, {T::MouseMove, 300, 20}, {T::MouseUp, 300, 20}},
+               {"a:enter", "a:downL(10,10)", "a:leave", "a:move(290,10)", "a:upL(290,10)"}},
+        Script{"a press on the form's surface keeps the capture for the form, click included",
+               {{T::MouseDown, 100, 95}, {T::MouseMove, 20, 20}, {T::MouseUp, 20, 20}},
+               {"form:down", "a:enter", "form:move(20,20)", "form:click", "form:up"}}),
+    [](const auto& info) { return "script" + std::to_string(info.index); });
+
+TEST(DispatcherCursor, FollowsTheControlUnderThePointerAndTheCapture) {
+    auto* backend = new QueueBackend;
+    TApplication app{std::unique_ptr<Backend>(backend)};
+    TForm form;
+    form.SetClientSize(200, 100);
+    Recorder a(&form, "a", {10, 10, 60, 60});
+    a.SetCursor(crHandPoint);
+    form.Mouse().Move(20, 20);
+    EXPECT_EQ(backend->Cursor(), crHandPoint);
+    form.Mouse().Move(100, 95);
+    EXPECT_EQ(backend->Cursor(), crDefault);
+    form.Mouse().Move(20, 20);
+    form.Mouse().Press(mbLeft, 20, 20);
+    form.Mouse().Move(100, 95);
+    EXPECT_EQ(backend->Cursor(), crHandPoint) << "the holder's cursor stays during the capture";
+    form.Mouse().Release(mbLeft, 100, 95);
+    EXPECT_EQ(backend->Cursor(), crDefault);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "toolkit/Bitmap.h"
+#include "toolkit/Errors.h"
+#include "toolkit/JpegImage.h"
+#include "toolkit/Picture.h"
+
+using namespace tk;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A 2x1 24-bit bitmap: one red pixel, one blue.
+std::vector<unsigned char> TinyBmp() {
+    std::vector<unsigned char> b(62, 0);
+    auto put32 = [&](int at, unsigned v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, 62);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 2);
+    put32(22, 1);
+    b[26] = 1;
+    b[28] = 24;
+    const unsigned char pixels[] = {0, 0, 255, 255, 0, 0, 0, 0};  // blue-green-red order
+    std::copy(std::begin(pixels), std::end(pixels), b.begin() + 54);
+    return b;
+}
+
+class PictureFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tavo-picture-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Write(const std::string& name, const std::vector<unsigned char>& bytes) {
+        const fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return p.string();
+    }
+    fs::path dir;
+};
+
+TEST_F(PictureFiles, LoadsByExtension) {
+    TPicture picture;
+    int changes = 0;
+    picture.OnChange = [&] { ++changes; };
+    picture.LoadFromFile(Write("tiny.BMP", TinyBmp()));
+    ASSERT_NE(picture.Bitmap(), nullptr);
+    EXPECT_EQ(picture.Width(), 2);
+    EXPECT_EQ(picture.Height(), 1);
+    EXPECT_EQ(picture.Bitmap()->Pixels().pixels[0] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(picture.Bitmap()->Pixels().pixels[1] & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(PictureFiles, AFailedLoadKeepsThePictureAndSaysWhy) {
+    const std::string good = Write("good.bmp", TinyBmp());
+    std::vector<unsigned char> truncated = TinyBmp();
+    truncated.resize(58);
+    fs::create_directories(dir / "folder.bmp");
+    struct Case {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {(dir / "missing.bmp").string(), "Cannot open file " + (dir / "missing.bmp").string()},
+        {(dir / "folder.bmp").string(), "Cannot open file " + (dir / "folder.bmp").string()},
+        {Write("text.bmp", {'h', 'e', 'l', 'l', 'o'}), "Bitmap image is not valid"},
+        {Write("short.bmp", truncated), "Bitmap image is not valid"},
+        {Write("bitmap.jpg", TinyBmp()), "JPEG error #"},
+        {Write("empty.jpg", {}), "JPEG error #"},
+        {Write("tiny.png", TinyBmp()), "Unknown picture file extension (.png)"},
+    };
+    for (const Case& c : cases) {
+        TPicture picture;
+        picture.LoadFromFile(good);
+        const TGraphic* before = picture.Graphic();
+        int changes = 0;
+        picture.OnChange = [&] { ++changes; };
+        try {
+            picture.LoadFromFile(c.path);
+            ADD_FAILURE() << c.path << " loaded";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+        EXPECT_EQ(picture.Graphic(), before) << c.path;
+        EXPECT_EQ(picture.Width(), 2);
+        EXPECT_EQ(changes, 0);
+    }
+}
+
+TEST(Bitmap, AFreshCanvasHasTheDefaults) {
+    TBitmap bitmap;
+    bitmap.SetSize(4, 4);
+    TCanvas& c = bitmap.Canvas();
+    c.Font.Size = 30;
+    c.Brush.Style = bsClear;
+    const auto bytes = TinyBmp();
+    bitmap.LoadFromBytes(std::as_bytes(std::span(bytes)));
+    TCanvas& fresh = bitmap.Canvas();
+    EXPECT_EQ(fresh.Font.Name, "MS Sans Serif");
+    EXPECT_EQ(fresh.Font.Size, 8);
+    EXPECT_EQ(fresh.Font.Color, clWindowText);
+    EXPECT_EQ(fresh.Brush.Style, bsSolid);
+    EXPECT_EQ(fresh.Brush.Color, clWhite);
+}
+
+TEST(Bitmap, DrawingOnTheCanvasRaisesTheChange) {
+    TPicture picture;
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(10, 10);
+    TBitmap* raw = bitmap.get();
+    picture.Adopt(std::move(bitmap));
+    int changes = 0;
+    picture.OnChange = [&] { ++changes; };
+    raw->Canvas().FillRect({0, 0, 5, 5});
+    EXPECT_EQ(changes, 1);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "toolkit/Application.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "toolkit/Form.h"
+
+namespace tk {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    mainForm_.reset();
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::AdoptMainForm(std::unique_ptr<TForm> form) {
+    mainForm_ = std::move(form);
+    if (mainForm_->OnCreate) {
+        try {
+            mainForm_->OnCreate(mainForm_.get());
+        } catch (const std::exception& e) {
+            HandleException(e);
+        }
+    }
+}
+
+std::string TApplication::ExeName() const {
+    std::vector<char> buf(4096);
+    const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0) return {};
+    return std::string(buf.data(), std::size_t(n));
+}
+
+std::string TApplication::Title() const {
+    std::string name = ExeName();
+    if (const auto slash = name.find_last_of('/'); slash != std::string::npos) name.erase(0, slash + 1);
+    if (const auto dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.erase(dot);
+    return name;
+}
+
+std::string TApplication::BoxMessage(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+    return message;
+}
+
+void TApplication::HandleException(const std::exception& e) {
+    const std::string title = Title();
+    const std::string message = BoxMessage(e.what());
+    if (reporter_) {
+        reporter_(title, message);
+        return;
+    }
+    if (!backend_ || !backend_->ShowErrorBox(title, message)) std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+}
+
+void TApplication::SetCursor(TCursor c) {
+    if (backend_) backend_->SetCursor(c);
+}
+
+void TApplication::Present(const TForm& form) {
+    if (backend_ && windowOpen_) backend_->Present(form.BackBuffer());
+}
+
+void TApplication::Dispatch(const Event& e) {
+    if (!mainForm_) return;
+    try {
+        MouseDispatcher& mouse = mainForm_->Mouse();
+        switch (e.type) {
+            case Event::Type::MouseMove: mouse.Move(e.x, e.y); break;
+            case Event::Type::MouseDown: mouse.Press(e.button, e.x, e.y); break;
+            case Event::Type::MouseUp: mouse.Release(e.button, e.x, e.y); break;
+            case Event::Type::MouseLeave: mouse.LeaveWindow(); break;
+            case Event::Type::Expose: mainForm_->Invalidate(); break;
+            case Event::Type::Quit: Terminate(); break;
+        }
+    } catch (const std::exception& ex) {
+        HandleException(ex);
+    }
+}
+
+void TApplication::ProcessMessages() {
+    Event e;
+    while (backend_ && backend_->PollEvent(e)) Dispatch(e);
+    if (mainForm_) {
+        try {
+            mainForm_->Update();
+        } catch (const std::exception& ex) {
+            HandleException(ex);
+        }
+    }
+}
+
+void TApplication::Run() {
+    if (!mainForm_ || terminated_) return;
+    backend_->OpenWindow({mainForm_->ClientWidth(), mainForm_->ClientHeight(), mainForm_->Caption,
+                          icon_.pixels.empty() ? nullptr : &icon_});
+    windowOpen_ = true;
+    mainForm_->Repaint();
+    while (!terminated_) {
+        ProcessMessages();
+        if (terminated_) break;
+        backend_->WaitEvent();
+    }
+}
+
+}  // namespace tk

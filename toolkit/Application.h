@@ -1,0 +1,71 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "toolkit/Backend.h"
+#include "toolkit/PixelImage.h"
+
+namespace tk {
+
+class TForm;
+
+// The application object: the main form, the message loop and the default error handler.
+class TApplication {
+public:
+    explicit TApplication(std::unique_ptr<Backend> backend);
+    ~TApplication();
+
+    void Initialize() {}
+
+    // Builds the form, stores it in ref, then runs its OnCreate, so that the creation handler
+    // already finds the form where the program keeps it.
+    template <class F>
+    void CreateForm(F*& ref) {
+        auto form = std::make_unique<F>();
+        ref = form.get();
+        AdoptMainForm(std::move(form));
+    }
+
+    // Opens the main form's window and runs the loop until Terminate or the window closes.
+    void Run();
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+    // Dispatches every pending event, then paints what is marked.
+    void ProcessMessages();
+    // Routes one event to the main form; an error ends only that event's handling.
+    void Dispatch(const Event& e);
+
+    std::string ExeName() const;
+    // The executable's name without its extension.
+    std::string Title() const;
+
+    // Shows the error the way the program's default handler does.
+    void HandleException(const std::exception& e);
+    using ErrorReporter = std::function<void(const std::string& title, const std::string& message)>;
+    void SetErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
+    static std::string BoxMessage(const std::string& message);
+
+    void SetIcon(PixelImage icon) { icon_ = std::move(icon); }
+    void SetCursor(TCursor c);
+    void Present(const TForm& form);
+    TForm* MainForm() const { return mainForm_.get(); }
+    Backend& Native() { return *backend_; }
+
+private:
+    void AdoptMainForm(std::unique_ptr<TForm> form);
+
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<TForm> mainForm_;
+    ErrorReporter reporter_;
+    PixelImage icon_;
+    bool terminated_ = false;
+    bool windowOpen_ = false;
+};
+
+// The one application object, as the program's units expect to find it.
+extern TApplication* Application;
+
+}  // namespace tk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "toolkit/PixelImage.h"
+#include "toolkit/Types.h"
+
+namespace tk {
+
+// What the native layer reports, already in window client coordinates.
+struct Event {
+    enum class Type { MouseMove, MouseDown, MouseUp, MouseLeave, Expose, Quit };
+    Type type = Type::Expose;
+    int x = 0;
+    int y = 0;
+    TMouseButton button = mbLeft;
+};
+
+struct WindowSpec {
+    int clientWidth = 0;
+    int clientHeight = 0;
+    std::string title;
+    const PixelImage* icon = nullptr;
+};
+
+// The native side of the toolkit: one window, its input, cursor and the error box. Only this
+// interface's implementations know the native library.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Opens the window centred and borderless.
+    virtual void OpenWindow(const WindowSpec& request) = 0;
+    // Takes the next pending event without waiting; false when none is pending.
+    virtual bool PollEvent(Event& out) = 0;
+    // Blocks until an event is pending.
+    virtual void WaitEvent() = 0;
+    virtual void Present(const PixelImage& frame) = 0;
+    virtual void SetCursor(TCursor cursor) = 0;
+    // Modal error box; false when none can be shown.
+    virtual bool ShowErrorBox(const std::string& title, const std::string& message) = 0;
+};
+
+}  // namespace tk

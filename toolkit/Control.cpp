@@ -1,0 +1,84 @@
+#include "toolkit/Control.h"
+
+#include "toolkit/Form.h"
+
+namespace tk {
+
+TControl::TControl(TForm* owner) : parent_(owner) {
+    if (parent_) parent_->AddControl(this);
+}
+
+TControl::~TControl() {
+    if (parent_) parent_->RemoveControl(this);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    if (autoSize_) CanAutoSize(width, height);
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    Invalidate();
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    Invalidate();
+}
+
+void TControl::SetVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    if (parent_) {
+        parent_->Invalidate();
+        parent_->ControlsChanged();
+    }
+}
+
+void TControl::SetEnabled(bool e) {
+    if (e == enabled_) return;
+    enabled_ = e;
+    Invalidate();
+}
+
+void TControl::SetCursor(TCursor c) {
+    if (c == cursor_) return;
+    cursor_ = c;
+    if (parent_) parent_->ControlsChanged();
+}
+
+void TControl::SetAutoSize(bool a) {
+    if (a == autoSize_) return;
+    autoSize_ = a;
+    if (a) SetBounds(left_, top_, width_, height_);
+}
+
+bool TControl::CanAutoSize(int&, int&) { return false; }
+
+void TControl::Invalidate() {
+    if (parent_ && visible_) parent_->Invalidate();
+}
+
+void TControl::Update() {
+    if (parent_) parent_->Update();
+}
+
+void TControl::Repaint() {
+    Invalidate();
+    Update();
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::Click() {
+    if (OnClick) OnClick(this);
+}
+
+}  // namespace tk

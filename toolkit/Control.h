@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "toolkit/Types.h"
+
+namespace tk {
+
+class TForm;
+
+enum TControlStyle : unsigned { csOpaque = 1, csReplicatable = 2, csCaptureMouse = 4 };
+
+// A windowless control: it lives in its form's surface, which paints it and routes the mouse
+// to it through the form's dispatcher.
+class TControl : public TObject {
+public:
+    // Registers with the form; later controls lie above earlier ones.
+    explicit TControl(TForm* owner);
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    std::string Name;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TRect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+    TRect ClientRect() const { return {0, 0, width_, height_}; }
+    // With AutoSize on, the size is first adjusted to what CanAutoSize proposes.
+    void SetBounds(int left, int top, int width, int height);
+    void SetWidth(int w) { SetBounds(left_, top_, w, height_); }
+    void SetHeight(int h) { SetBounds(left_, top_, width_, h); }
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool e);
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor c);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool a);
+    TAlign Align = alNone;
+    unsigned ControlStyle = csCaptureMouse;
+    // There is no form designer here, and layouts are built in code.
+    bool Designing() const { return false; }
+    bool Loading() const { return false; }
+
+    TForm* Parent() const { return parent_; }
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // Marks the control's area for painting; Repaint paints it at once.
+    void Invalidate();
+    void Update();
+    void Repaint();
+
+    // Called by the dispatcher; the base raises the matching event.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void Click();
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+    // Called by the form while it composes a frame.
+    virtual void PaintControl() {}
+
+protected:
+    virtual bool CanAutoSize(int& newWidth, int& newHeight);
+
+private:
+    friend class TForm;
+    TForm* parent_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool autoSize_ = false;
+    TCursor cursor_ = crDefault;
+};
+
+}  // namespace tk

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/Canvas.h"
+#include "toolkit/MouseDispatcher.h"
+#include "toolkit/PixelImage.h"
+#include "toolkit/Types.h"
+
+namespace tk {
+
+class TControl;
+
+// One native window. The form composes every frame in one place: its own surface (colour,
+// then OnPaint) and the visible controls over it in creation order, into one back buffer.
+class TForm : public TObject {
+public:
+    TForm();
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    std::string Caption;
+    TColor Color = clBtnFace;
+    void SetClientSize(int width, int height);
+    int ClientWidth() const { return back_.width; }
+    int ClientHeight() const { return back_.height; }
+
+    // Draws straight into the back buffer.
+    TCanvas& Canvas() { return canvas_; }
+    PixelImage& BackBuffer() { return back_; }
+    const PixelImage& BackBuffer() const { return back_; }
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnPaint;
+    TNotifyEvent OnClick;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    MouseDispatcher& Mouse() { return mouse_; }
+
+    void Invalidate() { dirty_ = true; }
+    bool NeedsPaint() const { return dirty_; }
+    // Paints and presents now if anything is marked; a nested call during composition waits
+    // for the outer one to finish instead.
+    void Update();
+    void Repaint() {
+        Invalidate();
+        Update();
+    }
+    // Composes the frame into the back buffer without presenting it.
+    void Compose();
+
+    // The control set or a cursor changed: the pointer's cursor may need to change too.
+    void ControlsChanged();
+
+private:
+    friend class TControl;
+    void AddControl(TControl* c) { controls_.push_back(c); }
+    void RemoveControl(TControl* c);
+
+    PixelImage back_;
+    TCanvas canvas_{&back_};
+    std::vector<TControl*> controls_;
+    MouseDispatcher mouse_{*this};
+    bool dirty_ = true;
+    int composing_ = 0;
+};
+
+}  // namespace tk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "toolkit/PixelImage.h"
+#include "toolkit/Types.h"
+
+namespace tk {
+
+// A picture of one kind (bitmap, JPEG). Every kind we load decodes to pixels once.
+class TGraphic : public TObject {
+public:
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    bool Empty() const { return Width() <= 0 || Height() <= 0; }
+    virtual std::unique_ptr<TGraphic> Clone() const = 0;
+    virtual void LoadFromFile(const std::string& path) = 0;
+    // The pixels to draw; may be empty.
+    virtual const PixelImage& Pixels() const = 0;
+
+    // No palettes on this platform: a graphic never has one.
+    unsigned Palette() const { return 0; }
+    bool PaletteModified = false;
+    bool Transparent = false;
+    virtual bool IsMetafileOrIcon() const { return false; }
+
+    std::function<void()> OnChange;
+
+protected:
+    void Changed() {
+        if (OnChange) OnChange();
+    }
+};
+
+}  // namespace tk

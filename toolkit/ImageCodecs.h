@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "toolkit/PixelImage.h"
+
+namespace tk {
+
+// Reads a whole regular file. Throws EFOpenError(path) when it is missing, unreadable,
+// a directory or anything else that cannot be read as a file.
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
+
+// Decodes a Windows bitmap file (file header included). Throws EInvalidGraphic for anything
+// that is not a complete, well-formed bitmap; never reads outside `data`.
+PixelImage DecodeBmp(std::span<const std::uint8_t> data);
+
+// Decodes a JPEG file. Throws EJPEG with the decoder's message number on any error.
+PixelImage DecodeJpeg(std::span<const std::uint8_t> data);
+
+}  // namespace tk

@@ -1,0 +1,104 @@
+#include "toolkit/MouseDispatcher.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Control.h"
+#include "toolkit/Form.h"
+
+namespace tk {
+namespace {
+
+// Handlers may throw; the cursor must still follow what they changed.
+struct CursorGuard {
+    MouseDispatcher& d;
+    ~CursorGuard() { d.Refresh(); }
+};
+
+}  // namespace
+
+TControl* MouseDispatcher::ControlAt(int x, int y, bool allowDisabled) const {
+    const auto& controls = form_.Controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        TControl* c = *it;
+        if (c->Visible() && (allowDisabled || c->Enabled()) && c->BoundsRect().Contains(x, y)) return c;
+    }
+    return nullptr;
+}
+
+void MouseDispatcher::UpdateHover(int x, int y) {
+    lastX_ = x;
+    lastY_ = y;
+    inWindow_ = x >= 0 && y >= 0 && x < form_.ClientWidth() && y < form_.ClientHeight();
+    TControl* now = inWindow_ ? ControlAt(x, y, true) : nullptr;
+    if (now == hovered_) return;
+    TControl* before = hovered_;
+    hovered_ = now;
+    if (before) before->MouseLeave();
+    if (now) now->MouseEnter();
+}
+
+void MouseDispatcher::Move(int x, int y) {
+    CursorGuard guard{*this};
+    UpdateHover(x, y);
+    TControl* target = Capturing() ? captured_ : ControlAt(x, y, false);
+    if (target)
+        target->MouseMove(0, x - target->Left(), y - target->Top());
+    else if (form_.OnMouseMove)
+        form_.OnMouseMove(&form_, 0, x, y);
+}
+
+void MouseDispatcher::Press(TMouseButton button, int x, int y) {
+    CursorGuard guard{*this};
+    UpdateHover(x, y);
+    if (!Capturing()) captured_ = ControlAt(x, y, false);
+    buttonsDown_ |= Bit(button);
+    if (button == mbLeft) leftArmed_ = true;
+    TControl* target = captured_;
+    if (target)
+        target->MouseDown(button, 0, x - target->Left(), y - target->Top());
+    else if (form_.OnMouseDown)
+        form_.OnMouseDown(&form_, button, 0, x, y);
+}
+
+void MouseDispatcher::Release(TMouseButton button, int x, int y) {
+    CursorGuard guard{*this};
+    UpdateHover(x, y);
+    const bool held = (buttonsDown_ & Bit(button)) != 0;
+    TControl* target = Capturing() ? captured_ : ControlAt(x, y, false);
+    const int rx = target ? x - target->Left() : x;
+    const int ry = target ? y - target->Top() : y;
+    const bool inside = target ? target->ClientRect().Contains(rx, ry)
+                               : TRect{0, 0, form_.ClientWidth(), form_.ClientHeight()}.Contains(x, y);
+    const bool click = button == mbLeft && held && leftArmed_ && inside;
+    if (button == mbLeft) leftArmed_ = false;
+    // The capture ends with the last button up, before any handler can throw.
+    buttonsDown_ &= ~Bit(button);
+    if (buttonsDown_ == 0) captured_ = nullptr;
+
+    if (target) {
+        if (click) target->Click();
+        target->MouseUp(button, 0, rx, ry);
+    } else {
+        if (click && form_.OnClick) form_.OnClick(&form_);
+        if (form_.OnMouseUp) form_.OnMouseUp(&form_, button, 0, x, y);
+    }
+}
+
+void MouseDispatcher::LeaveWindow() {
+    CursorGuard guard{*this};
+    UpdateHover(-1, -1);
+}
+
+void MouseDispatcher::Refresh() {
+    TControl* under = Capturing() ? captured_ : (inWindow_ ? ControlAt(lastX_, lastY_, false) : nullptr);
+    const TCursor c = under ? under->Cursor() : crDefault;
+    if (c == cursor_) return;
+    cursor_ = c;
+    if (Application) Application->SetCursor(c);
+}
+
+void MouseDispatcher::Forget(TControl* c) {
+    if (hovered_ == c) hovered_ = nullptr;
+    if (captured_ == c) captured_ = nullptr;
+}
+
+}  // namespace tk

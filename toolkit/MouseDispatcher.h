@@ -1,0 +1,48 @@
+#pragma once
+
+#include "toolkit/Types.h"
+
+namespace tk {
+
+class TControl;
+class TForm;
+
+// The one place that decides where the mouse goes: hit-testing, capture, enter and leave,
+// click and the pointer's cursor. A null control stands for the form's own surface.
+class MouseDispatcher {
+public:
+    explicit MouseDispatcher(TForm& form) : form_(form) {}
+
+    void Move(int x, int y);
+    void Press(TMouseButton button, int x, int y);
+    void Release(TMouseButton button, int x, int y);
+    // The pointer left the window; a held press keeps its capture.
+    void LeaveWindow();
+    // Re-evaluates hover and cursor at the last pointer position.
+    void Refresh();
+    void Forget(TControl* c);
+
+    TControl* Hovered() const { return hovered_; }
+    bool Capturing() const { return buttonsDown_ != 0; }
+    TControl* Captured() const { return captured_; }
+    TCursor CurrentCursor() const { return cursor_; }
+
+    // Topmost visible control at the point; disabled ones only when asked for.
+    TControl* ControlAt(int x, int y, bool allowDisabled) const;
+
+private:
+    static unsigned Bit(TMouseButton b) { return 1u << unsigned(b); }
+    void UpdateHover(int x, int y);
+    void UpdateCursor();
+
+    TForm& form_;
+    TControl* hovered_ = nullptr;
+    bool inWindow_ = false;
+    TControl* captured_ = nullptr;
+    unsigned buttonsDown_ = 0;
+    bool leftArmed_ = false;
+    int lastX_ = 0, lastY_ = 0;
+    TCursor cursor_ = crDefault;
+};
+
+}  // namespace tk

@@ -1,0 +1,40 @@
+#include "toolkit/Picture.h"
+
+#include <algorithm>
+
+#include "toolkit/Bitmap.h"
+#include "toolkit/Errors.h"
+#include "toolkit/JpegImage.h"
+
+namespace tk {
+
+void TPicture::SetGraphic(const TGraphic* graphic) { Adopt(graphic ? graphic->Clone() : nullptr); }
+
+void TPicture::Adopt(std::unique_ptr<TGraphic> graphic) {
+    graphic_ = std::move(graphic);
+    if (graphic_) graphic_->OnChange = [this] { Changed(); };
+    Changed();
+}
+
+void TPicture::LoadFromFile(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    std::string ext;
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) ext = path.substr(dot + 1);
+    std::string lower = ext;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+
+    std::unique_ptr<TGraphic> fresh;
+    if (lower == "bmp")
+        fresh = std::make_unique<TBitmap>();
+    else if (lower == "jpg" || lower == "jpeg")
+        fresh = std::make_unique<TJPEGImage>();
+    else
+        throw EInvalidGraphicFormat(ext);
+    fresh->LoadFromFile(path);
+    Adopt(std::move(fresh));
+}
+
+TBitmap* TPicture::Bitmap() const { return dynamic_cast<TBitmap*>(graphic_.get()); }
+
+}  // namespace tk

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "toolkit/Backend.h"
+
+namespace tk {
+
+// A backend without a display: events come from a queue that the caller fills, frames are
+// kept for inspection. Tests and benchmarks drive the whole program through it.
+class QueueBackend : public Backend {
+public:
+    void OpenWindow(const WindowSpec& spec) override;
+    bool PollEvent(Event& out) override;
+    // With nothing queued, waiting ends the session: a Quit is queued instead of blocking.
+    void WaitEvent() override;
+    void Present(const PixelImage& frame) override;
+    void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+    bool ShowErrorBox(const std::string& title, const std::string& message) override;
+
+    void Push(const Event& e) { queue_.push_back(e); }
+    void Move(int x, int y) { Push({Event::Type::MouseMove, x, y}); }
+    void Down(int x, int y, TMouseButton b = mbLeft) { Push({Event::Type::MouseDown, x, y, b}); }
+    void Up(int x, int y, TMouseButton b = mbLeft) { Push({Event::Type::MouseUp, x, y, b}); }
+
+    // Presenting copies the frame only when asked to: benchmarks measure presenting without it.
+    bool keepFrames = true;
+    const PixelImage& LastFrame() const { return frame_; }
+    int Presented() const { return presented_; }
+    TCursor Cursor() const { return cursor_; }
+    const WindowSpec& Window() const { return window_; }
+    bool WindowOpen() const { return open_; }
+    struct Box {
+        std::string title;
+        std::string message;
+    };
+    std::vector<Box> boxes;
+
+private:
+    std::deque<Event> queue_;
+    PixelImage frame_;
+    int presented_ = 0;
+    TCursor cursor_ = crDefault;
+    WindowSpec window_;
+    bool open_ = false;
+};
+
+}  // namespace tk

@@ -1,0 +1,150 @@
+#include "toolkit/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace tk {
+namespace {
+
+TMouseButton ButtonOf(Uint8 b) {
+    if (b == SDL_BUTTON_RIGHT) return mbRight;
+    if (b == SDL_BUTTON_MIDDLE) return mbMiddle;
+    return mbLeft;
+}
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend() {
+        // Frames go through the window surface; probing OpenGL would only map a software
+        // renderer and cost memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        else videoUp_ = true;
+    }
+
+    ~SdlBackend() override {
+        for (SDL_Cursor* c : cursors_)
+            if (c) SDL_FreeCursor(c);
+        if (window_) SDL_DestroyWindow(window_);
+        if (videoUp_) SDL_Quit();
+    }
+
+    void OpenWindow(const WindowSpec& request) override {
+        if (!videoUp_) return;
+        window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   request.clientWidth, request.clientHeight, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+        if (!window_) {
+            std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+            return;
+        }
+        if (request.icon && request.icon->width > 0) {
+            SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+                const_cast<std::uint32_t*>(request.icon->pixels.data()), request.icon->width, request.icon->height, 32,
+                request.icon->width * 4, SDL_PIXELFORMAT_RGB888);
+            if (icon) {
+                SDL_SetWindowIcon(window_, icon);
+                SDL_FreeSurface(icon);
+            }
+        }
+    }
+
+    bool PollEvent(Event& out) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (Translate(e, out)) return true;
+        }
+        return false;
+    }
+
+    void WaitEvent() override {
+        // Peek without removing: the event is taken by the next PollEvent.
+        SDL_WaitEvent(nullptr);
+    }
+
+    void Present(const PixelImage& frame) override {
+        if (!window_) return;
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface) return;
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.pixels.data()),
+                                                              frame.width, frame.height, 32, frame.width * 4,
+                                                              SDL_PIXELFORMAT_RGB888);
+        if (src) {
+            SDL_BlitSurface(src, nullptr, surface, nullptr);
+            SDL_FreeSurface(src);
+        }
+        SDL_UpdateWindowSurface(window_);
+    }
+
+    void SetCursor(TCursor cursor) override {
+        if (!videoUp_) return;
+        const int slot = cursor == crHandPoint ? 1 : 0;
+        if (!cursors_[slot])
+            cursors_[slot] = SDL_CreateSystemCursor(slot ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+        if (cursors_[slot]) SDL_SetCursor(cursors_[slot]);
+    }
+
+    bool ShowErrorBox(const std::string& title, const std::string& message) override {
+        if (!videoUp_) return false;
+        return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) == 0;
+    }
+
+private:
+    bool Translate(const SDL_Event& e, Event& out) {
+        switch (e.type) {
+            case SDL_QUIT:
+                out = {Event::Type::Quit};
+                return true;
+            case SDL_MOUSEMOTION: {
+                // Moves that arrive faster than they are handled collapse to the latest one.
+                SDL_Event next;
+                int x = e.motion.x, y = e.motion.y;
+                while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                       next.type == SDL_MOUSEMOTION) {
+                    SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+                    x = next.motion.x;
+                    y = next.motion.y;
+                }
+                out = {Event::Type::MouseMove, x, y};
+                return true;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT &&
+                    e.button.button != SDL_BUTTON_MIDDLE)
+                    return false;
+                out = {e.type == SDL_MOUSEBUTTONDOWN ? Event::Type::MouseDown : Event::Type::MouseUp, e.button.x,
+                       e.button.y, ButtonOf(e.button.button)};
+                return true;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+                    out = {Event::Type::MouseLeave};
+                    return true;
+                }
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    out = {Event::Type::Expose};
+                    return true;
+                }
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    out = {Event::Type::Quit};
+                    return true;
+                }
+                return false;
+            default:
+                return false;
+        }
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Cursor* cursors_[2] = {nullptr, nullptr};
+    bool videoUp_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace tk

@@ -1,0 +1,90 @@
+#include "toolkit/ImageCodecs.h"
+
+#include <cstddef>
+
+#include "toolkit/Errors.h"
+#include "toolkit/codecs/BmpLayout.h"
+#include "toolkit/codecs/BmpRle.h"
+#include "toolkit/codecs/ByteReader.h"
+
+namespace tk {
+namespace {
+
+// Widens a channel to 8 bits by repeating its bit pattern, so full scale stays full scale
+// (5-bit 31 becomes 255, not 248) and zero stays zero.
+std::uint32_t Widen(std::uint32_t value, unsigned bits) {
+    if (bits >= 8) return value >> (bits - 8);
+    std::uint32_t wide = value << (8 - bits);
+    for (unsigned filled = bits; filled < 8; filled *= 2) wide |= wide >> filled;
+    return wide & 0xFF;
+}
+
+std::uint32_t FromMasks(std::uint32_t stored, const BmpLayout& layout) {
+    std::uint32_t rgb = 0;
+    for (const BmpChannel& channel : layout.channels) {
+        rgb = (rgb << 8) | Widen((stored & channel.mask) >> channel.shift, channel.bits);
+    }
+    return rgb;
+}
+
+void DecodeRow(std::span<const std::uint8_t> row, const BmpLayout& layout, std::uint32_t* out) {
+    const unsigned width = static_cast<unsigned>(layout.width);
+    switch (layout.bitsPerPixel) {
+    case 1:
+    case 4:
+    case 8: {
+        // Indices are packed from the high bits of each byte down.
+        const unsigned bits = layout.bitsPerPixel;
+        const unsigned indexMask = (1u << bits) - 1;
+        for (unsigned x = 0; x < width; ++x) {
+            const unsigned bit = x * bits;
+            const unsigned index = (row[bit / 8] >> (8 - bits - bit % 8)) & indexMask;
+            out[x] = layout.palette[index];
+        }
+        break;
+    }
+    case 16:
+        for (unsigned x = 0; x < width; ++x) out[x] = FromMasks(ReadU16LE(row, 2 * std::size_t{x}), layout);
+        break;
+    case 24:
+        for (unsigned x = 0; x < width; ++x) {
+            const std::size_t at = 3 * std::size_t{x};
+            out[x] = (std::uint32_t{row[at + 2]} << 16) | (std::uint32_t{row[at + 1]} << 8) | row[at];
+        }
+        break;
+    case 32:
+        for (unsigned x = 0; x < width; ++x) out[x] = FromMasks(ReadU32LE(row, 4 * std::size_t{x}), layout);
+        break;
+    default:
+        throw EInvalidGraphic();
+    }
+}
+
+PixelImage DecodeUncompressed(const BmpLayout& layout, std::span<const std::uint8_t> pixels) {
+    const std::uint64_t width = static_cast<std::uint64_t>(layout.width);
+    const std::uint64_t height = static_cast<std::uint64_t>(layout.height);
+    // Rows are padded to 32 bits. The headers cap width * height, so these cannot overflow.
+    const std::uint64_t stride = (width * layout.bitsPerPixel + 31) / 32 * 4;
+    // The file must hold every row before we allocate anything for them.
+    if (pixels.size() / stride < height) throw EInvalidGraphic();
+
+    PixelImage image{layout.width, layout.height,
+                     std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
+    for (std::uint64_t y = 0; y < height; ++y) {
+        const std::uint64_t outRow = layout.topDown ? y : height - 1 - y;
+        DecodeRow(pixels.subspan(static_cast<std::size_t>(y * stride), static_cast<std::size_t>(stride)),
+                  layout, image.pixels.data() + outRow * width);
+    }
+    return image;
+}
+
+}  // namespace
+
+PixelImage DecodeBmp(std::span<const std::uint8_t> data) {
+    const BmpLayout layout = ParseBmpLayout(data);
+    const std::span<const std::uint8_t> pixels = data.subspan(layout.pixelOffset);
+    if (layout.encoding == BmpEncoding::Uncompressed) return DecodeUncompressed(layout, pixels);
+    return DecodeBmpRle(layout, pixels);
+}
+
+}  // namespace tk

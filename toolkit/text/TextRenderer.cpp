@@ -1,0 +1,167 @@
+#include "toolkit/text/TextRenderer.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+namespace tk::text {
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+struct FontKey {
+    std::string name;
+    int pixels;
+    unsigned style;
+    bool operator<(const FontKey& o) const {
+        return std::tie(name, pixels, style) < std::tie(o.name, o.pixels, o.style);
+    }
+};
+
+struct Face {
+    PangoFontDescription* desc = nullptr;
+    FaceMetrics metrics;
+    // Layouts are reused per text: building one costs about three times as much as drawing it.
+    std::unordered_map<std::string, PangoLayout*> layouts;
+};
+
+// One Pango context for the whole program: fonts load once and layouts are cached by text.
+class Engine {
+public:
+    Engine() {
+        fontMap_ = pango_cairo_font_map_new();
+        context_ = pango_font_map_create_context(fontMap_);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+        pango_cairo_context_set_font_options(context_, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_language(context_, pango_language_from_string("zh-cn"));
+        // Hinted metrics round the descent up; the text cell is the face's ascent and descent
+        // each rounded to nearest, as the original platform measured it.
+        metricsContext_ = pango_font_map_create_context(fontMap_);
+        options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(metricsContext_, options);
+        cairo_font_options_destroy(options);
+    }
+    ~Engine() {
+        for (auto& [key, face] : faces_) {
+            for (auto& [t, layout] : face.layouts) g_object_unref(layout);
+            pango_font_description_free(face.desc);
+        }
+        g_object_unref(metricsContext_);
+        g_object_unref(context_);
+        g_object_unref(fontMap_);
+    }
+
+    Face& FaceFor(const TFont& font) {
+        FontKey key{Lower(font.Name), font.PixelHeight(), font.Style & (fsBold | fsItalic)};
+        auto it = faces_.find(key);
+        if (it != faces_.end()) return it->second;
+        Face face;
+        face.desc = pango_font_description_new();
+        // The string parser would read "times new roman" as family "times new" in style roman.
+        pango_font_description_set_family(face.desc, FamilyList(font.Name).c_str());
+        pango_font_description_set_absolute_size(face.desc, double(key.pixels) * PANGO_SCALE);
+        pango_font_description_set_weight(face.desc, (key.style & fsBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_style(face.desc, (key.style & fsItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+        face.metrics = MeasureFirstFace(face.desc);
+        return faces_.emplace(key, std::move(face)).first->second;
+    }
+
+    PangoLayout* LayoutFor(Face& face, const std::string& text) {
+        auto it = face.layouts.find(text);
+        if (it != face.layouts.end()) return it->second;
+        if (face.layouts.size() > 256) {
+            for (auto& [t, layout] : face.layouts) g_object_unref(layout);
+            face.layouts.clear();
+        }
+        PangoLayout* layout = pango_layout_new(context_);
+        pango_layout_set_font_description(layout, face.desc);
+        pango_layout_set_single_paragraph_mode(layout, TRUE);
+        pango_layout_set_text(layout, text.data(), int(text.size()));
+        face.layouts.emplace(text, layout);
+        return layout;
+    }
+
+private:
+    // The requested face's own ascent and descent: the first font of the family list that
+    // covers Latin text, which is the requested face or its metric-compatible stand-in.
+    FaceMetrics MeasureFirstFace(PangoFontDescription* desc) {
+        FaceMetrics m;
+        PangoFont* font = pango_font_map_load_font(fontMap_, metricsContext_, desc);
+        if (font) {
+            PangoFontMetrics* fm = pango_font_get_metrics(font, pango_language_from_string("en"));
+            m.ascent = PANGO_PIXELS(pango_font_metrics_get_ascent(fm));
+            m.descent = PANGO_PIXELS(pango_font_metrics_get_descent(fm));
+            pango_font_metrics_unref(fm);
+            g_object_unref(font);
+        }
+        return m;
+    }
+
+    PangoFontMap* fontMap_ = nullptr;
+    PangoContext* context_ = nullptr;
+    PangoContext* metricsContext_ = nullptr;
+    std::map<FontKey, Face> faces_;
+};
+
+Engine& TheEngine() {
+    static Engine engine;
+    return engine;
+}
+
+}  // namespace
+
+std::string FamilyList(const std::string& face) {
+    const std::string name = Lower(face);
+    if (name == "times new roman") return face + ",Liberation Serif,Noto Serif CJK SC,Noto Sans CJK SC";
+    if (name == "华文细黑") return face + ",Noto Sans CJK SC,WenQuanYi Micro Hei";
+    if (name == "ms sans serif") return face + ",DejaVu Sans,Noto Sans CJK SC";
+    return face + ",DejaVu Sans,Noto Sans CJK SC";
+}
+
+FaceMetrics MetricsOf(const TFont& font) { return TheEngine().FaceFor(font).metrics; }
+
+int WidthOf(const TFont& font, const std::string& text) {
+    if (text.empty()) return 0;
+    Engine& e = TheEngine();
+    PangoLayout* layout = e.LayoutFor(e.FaceFor(font), text);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    return logical.width;
+}
+
+void Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font, const std::string& text) {
+    if (text.empty() || clip.Empty() || target.pixels.empty()) return;
+    Engine& e = TheEngine();
+    Face& face = e.FaceFor(font);
+    PangoLayout* layout = e.LayoutFor(face, text);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(target.pixels.data()), CAIRO_FORMAT_RGB24, target.width, target.height,
+        target.width * 4);
+    cairo_t* cr = cairo_create(surface);
+    cairo_rectangle(cr, clip.Left, clip.Top, clip.Width(), clip.Height());
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, ((font.Color >> 16) & 0xFF) / 255.0, ((font.Color >> 8) & 0xFF) / 255.0,
+                         (font.Color & 0xFF) / 255.0);
+    cairo_move_to(cr, x, y + face.metrics.ascent);
+    pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout, 0));
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+}
+
+}  // namespace tk::text

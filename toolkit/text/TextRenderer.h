@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "toolkit/Font.h"
+#include "toolkit/PixelImage.h"
+#include "toolkit/Types.h"
+
+namespace tk::text {
+
+struct FaceMetrics {
+    int ascent = 0;
+    int descent = 0;
+};
+
+// Metrics of the requested face itself, not of whatever fallback face supplies some glyphs.
+FaceMetrics MetricsOf(const TFont& font);
+
+// Advance width in whole pixels.
+int WidthOf(const TFont& font, const std::string& text);
+
+// Draws text with the top-left corner of its cell at (x, y): the baseline lies at y plus the
+// requested face's ascent. Only pixels inside clip change.
+void Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font, const std::string& text);
+
+// The fontconfig families tried for a requested face, the requested name first.
+std::string FamilyList(const std::string& face);
+
+}  // namespace tk::text

@@ -1,0 +1,188 @@
+#include "tools/picgen/BoardPainter.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace picgen {
+
+namespace {
+
+const Rgb kBlack = MakeRgb(0, 0, 0);
+const Rgb kWorkArea = MakeRgb(245, 252, 252);
+const Rgb kHeaderCell = MakeRgb(236, 246, 248);
+const Rgb kAnswerCell = MakeRgb(252, 253, 251);
+const Rgb kPanelLeft = MakeRgb(100, 180, 205);
+const Rgb kPanelRight = MakeRgb(175, 215, 237);
+
+// The frame's bevel across a line: dark at the outer side, light in the middle, mid-teal
+// at the inner side. Lines cut by the picture's edge keep both ends and lose middle rows.
+Rgb BevelColour(int offset, int thickness) {
+    if (offset == 0) return MakeRgb(0, 82, 90);
+    if (offset == thickness - 1) return MakeRgb(10, 138, 146);
+    const int fromMiddle = std::abs(2 * offset - (thickness - 1));
+    return fromMiddle <= 1 ? MakeRgb(140, 214, 216) : MakeRgb(72, 178, 184);
+}
+
+// A horizontal frame line over columns x0..x1; `outerAtTop` says which side is dark.
+void HorizontalLine(Raster& board, int x0, int x1, int y0, int y1, bool outerAtTop) {
+    const int thickness = y1 - y0 + 1;
+    for (int y = y0; y <= y1; ++y) {
+        const int offset = outerAtTop ? y - y0 : y1 - y;
+        board.FillRect(x0, y, x1, y, BevelColour(offset, thickness));
+    }
+}
+
+void VerticalLine(Raster& board, int x0, int x1, int y0, int y1, bool outerAtLeft) {
+    const int thickness = x1 - x0 + 1;
+    for (int x = x0; x <= x1; ++x) {
+        const int offset = outerAtLeft ? x - x0 : x1 - x;
+        board.FillRect(x, y0, x, y1, BevelColour(offset, thickness));
+    }
+}
+
+// Columns of the five cells of the two lower rows, both ends included.
+constexpr int kCellLeft[5] = {5, 83, 161, 326, 490};
+constexpr int kCellRight[5] = {77, 155, 320, 484, 634};
+
+struct PanelLine {
+    const char* label;
+    const char* word;
+    // Where the word's ink goes, both ends included.
+    int inkLeft, inkRight, inkTop, inkBottom;
+    // The element's hit rectangle, edges exclusive.
+    int hitLeft, hitRight, hitTop, hitBottom;
+};
+
+constexpr PanelLine kPanel[6] = {
+    {"M", "真命题", 468, 514, 15, 29, 464, 521, 12, 33},
+    {"N", "假命题", 464, 511, 45, 59, 464, 521, 42, 63},
+    {"O", "必要非充分条件", 465, 576, 75, 89, 444, 559, 72, 93},
+    {"R", "充分非必要条件", 464, 575, 105, 119, 464, 559, 102, 123},
+    {"S", "充要条件", 461, 524, 135, 149, 458, 529, 132, 153},
+    {"T", "既不充分也不必要条件", 462, 623, 165, 179, 458, 627, 162, 183},
+};
+
+// The two longest phrases are wider than their hit rectangles; this far past the right edge
+// they may reach.
+constexpr int kLongPhraseOverhang = 18;
+
+constexpr int kLabelLeft = 432;
+constexpr int kColonRight = 454;
+
+FontSpec WordFont() { return {"Noto Sans CJK SC", 16, true, false}; }
+FontSpec LabelFont() { return {"Liberation Serif", 18, false, false}; }
+FontSpec LetterFont() { return {"Liberation Serif", 19, false, true}; }
+
+}  // namespace
+
+void BoardPainter::Paint(Raster& board) const {
+    if (board.Width() != kWidth || board.Height() != kHeight) throw std::invalid_argument("board has the wrong size");
+    PaintCells(board);
+    PaintFrame(board);
+    PaintPanel(board);
+    PaintHeader(board);
+}
+
+void BoardPainter::PaintCells(Raster& board) const {
+    board.FillRect(5, 4, 409, 222, kWorkArea);
+    for (int x = 415; x <= 634; ++x)
+        board.FillRect(x, 4, x, 222, Mix(kPanelLeft, kPanelRight, (x - 415) / 219.0));
+    for (int i = 0; i < 5; ++i) {
+        board.FillRect(kCellLeft[i], 228, kCellRight[i], 269, kHeaderCell);
+        board.FillRect(kCellLeft[i], 275, kCellRight[i], 332, kAnswerCell);
+    }
+}
+
+void BoardPainter::PaintFrame(Raster& board) const {
+    VerticalLine(board, 410, 414, 4, 222, true);
+    for (int i = 1; i < 5; ++i) VerticalLine(board, kCellLeft[i] - 5, kCellLeft[i] - 1, 228, 332, true);
+    HorizontalLine(board, 0, kWidth - 1, 223, 227, true);
+    HorizontalLine(board, 0, kWidth - 1, 270, 274, true);
+    HorizontalLine(board, 0, kWidth - 1, 0, 3, true);
+    HorizontalLine(board, 0, kWidth - 1, 333, 335, false);
+    VerticalLine(board, 0, 4, 0, kHeight - 1, true);
+    VerticalLine(board, 635, 639, 0, kHeight - 1, false);
+}
+
+void BoardPainter::PaintPanel(Raster& board) const {
+    board.SetSource(kBlack);
+    const FontSpec colonFont = WordFont();
+    const InkBox colonInk = text_.Ink(colonFont, "：");
+    for (const PanelLine& line : kPanel) {
+        const int width = line.inkRight - line.inkLeft + 1;
+        const int height = line.inkBottom - line.inkTop + 1;
+        const FontSpec font = text_.FitInk(WordFont(), line.word, width, height);
+        const InkBox ink = text_.Ink(font, line.word);
+        const int penX = line.inkLeft - ink.left;
+        const int baseline = line.inkTop - ink.top;
+
+        // A word is only ever picked up inside its hit rectangle, so its ink must stay there.
+        const int right = penX + ink.right;
+        const int rightLimit = line.hitRight - 1 + (line.hitRight == 559 ? kLongPhraseOverhang : 0);
+        if (penX + ink.left < line.hitLeft || right > rightLimit || baseline + ink.top <= line.hitTop ||
+            baseline + ink.bottom >= line.hitBottom)
+            throw std::runtime_error(std::string("the word ") + line.word + " does not fit its hit rectangle");
+        text_.Draw(board, font, line.word, penX, baseline);
+
+        const InkBox labelInk = text_.Ink(LabelFont(), line.label);
+        text_.Draw(board, LabelFont(), line.label, kLabelLeft - labelInk.left, baseline);
+        text_.Draw(board, colonFont, "：", kColonRight - colonInk.right, baseline);
+    }
+}
+
+void BoardPainter::DrawArrow(const Raster& board, int x, int y) const {
+    cairo_t* cr = board.Cr();
+    cairo_save(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_width(cr, 1);
+    // Half-pixel offsets put each one-pixel line on a single row or column.
+    const double points[][2] = {{0, 3}, {10, 3}, {10, 0}, {22, 5}, {10, 10}, {10, 7}, {0, 7}};
+    cairo_move_to(cr, x + points[0][0] + 0.5, y + points[0][1] + 0.5);
+    for (const auto& p : points) cairo_line_to(cr, x + p[0] + 0.5, y + p[1] + 0.5);
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+double BoardPainter::DrawLetter(const Raster& board, const char* letter, double x, int baseline) const {
+    text_.Draw(board, LetterFont(), letter, std::round(x), baseline);
+    return text_.Advance(LetterFont(), letter);
+}
+
+double BoardPainter::DrawChinese(const Raster& board, const char* text, double x, int baseline) const {
+    text_.Draw(board, WordFont(), text, std::round(x), baseline);
+    return text_.Advance(WordFont(), text);
+}
+
+void BoardPainter::PaintHeader(Raster& board) const {
+    board.SetSource(kBlack);
+    const int baseline = 255;
+
+    // The letters over P and Q stand at fixed columns, near the middle of their cells.
+    struct Placed { const char* letter; int inkLeft, inkRight; };
+    for (const Placed& p : {Placed{"p", 34, 42}, Placed{"q", 124, 131}}) {
+        const FontSpec font = text_.FitInk(LetterFont(), p.letter, p.inkRight - p.inkLeft + 1, 0);
+        const InkBox ink = text_.Ink(font, p.letter);
+        text_.Draw(board, font, p.letter, p.inkLeft - ink.left, baseline);
+    }
+
+    // The implication captions, each as letter, arrow, letter and the request to judge.
+    const char* letters[2][2] = {{"p", "q"}, {"q", "p"}};
+    for (int i = 0; i < 2; ++i) {
+        double x = kCellLeft[2 + i] + 5;
+        x += DrawLetter(board, letters[i][0], x, baseline) + 2;
+        DrawArrow(board, static_cast<int>(std::lround(x)), baseline - 11);
+        x += 23 + 3;
+        x += DrawLetter(board, letters[i][1], x, baseline);
+        DrawChinese(board, "（判断真假）", x, baseline);
+    }
+
+    double x = kCellLeft[4] + 5;
+    x += DrawLetter(board, "p", x, baseline) + 1;
+    x += DrawChinese(board, "是", x, baseline) + 1;
+    x += DrawLetter(board, "q", x, baseline) + 1;
+    DrawChinese(board, "的什么条件?", x, baseline);
+}
+
+}  // namespace picgen

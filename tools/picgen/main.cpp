@@ -1,0 +1,107 @@
+// picgen draws the pictures that the program carries inside it and those of its data folder.
+//   picgen data DIR       writes screen.jpg, back.jpg, text1.bmp and tishi.bmp into DIR
+//   picgen embedded DIR   writes the embedded pictures and embedded_assets.cpp into DIR
+// The output depends only on this code and the installed fonts, so repeated runs give the
+// same bytes.
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "tools/picgen/BoardPainter.h"
+#include "tools/picgen/ButtonPainter.h"
+#include "tools/picgen/IconPainter.h"
+#include "tools/picgen/ImageFiles.h"
+#include "tools/picgen/ScreenPainter.h"
+#include "tools/picgen/SourceWriter.h"
+#include "tools/picgen/TextPainter.h"
+
+namespace fs = std::filesystem;
+using namespace picgen;
+
+namespace {
+
+// High quality keeps the captions of the small buttons free of ringing.
+constexpr int kButtonQuality = 95;
+constexpr int kScreenQuality = 90;
+
+Bytes BoardBmp(const TextPainter& text) {
+    Raster board(BoardPainter::kWidth, BoardPainter::kHeight, MakeRgb(255, 255, 255));
+    BoardPainter(text).Paint(board);
+    return EncodeBmp24(board);
+}
+
+void WriteDataFolder(const TextPainter& text, const fs::path& dir) {
+    const ScreenPainter screens(text);
+    Raster title(ScreenPainter::kWidth, ScreenPainter::kHeight, MakeRgb(0, 0, 0));
+    screens.PaintTitle(title);
+    WriteFile(dir / "screen.jpg", EncodeJpeg(title, kScreenQuality));
+
+    Raster lesson(ScreenPainter::kWidth, ScreenPainter::kHeight, MakeRgb(0, 0, 0));
+    screens.PaintLessonBackground(lesson);
+    WriteFile(dir / "back.jpg", EncodeJpeg(lesson, kScreenQuality));
+
+    // The board's background file has exactly the layout of the board's first picture.
+    WriteFile(dir / "text1.bmp", BoardBmp(text));
+
+    Raster tip(ScreenPainter::kTipWidth, ScreenPainter::kTipHeight, MakeRgb(255, 255, 255));
+    screens.PaintTipStrip(tip);
+    WriteFile(dir / "tishi.bmp", EncodeBmp24(tip));
+}
+
+void WriteEmbedded(const TextPainter& text, const fs::path& dir) {
+    SourceWriter source;
+    auto keep = [&](const std::string& name, Bytes bytes) {
+        WriteFile(dir / name, bytes);
+        source.Add(name, std::move(bytes));
+    };
+    keep("board.bmp", BoardBmp(text));
+
+    const ButtonPainter buttons(text);
+    const struct { const char* name; Look look; } looks[] = {
+        {"norm", Look::Norm}, {"over", Look::Over}, {"down", Look::Down}, {"disable", Look::Disable}};
+    const struct { const char* prefix; const char* caption; int width, height; } pills[] = {
+        {"ysk", "元素库", 76, 23}, {"qc", "清除", 62, 21}};
+    for (const auto& pill : pills) {
+        for (const auto& look : looks) {
+            Raster button(pill.width, pill.height, MakeRgb(255, 255, 255));
+            buttons.PaintPill(button, pill.caption, look.look);
+            keep(std::string(pill.prefix) + "_" + look.name + ".jpg", EncodeJpeg(button, kButtonQuality));
+        }
+    }
+    const struct { const char* prefix; Sign sign; } greys[] = {{"help", Sign::Question}, {"tc", Sign::Eject}};
+    for (const auto& grey : greys) {
+        for (const auto& look : looks) {
+            if (look.look == Look::Disable) continue;
+            Raster button(34, 17, MakeRgb(255, 255, 255));
+            buttons.PaintGrey(button, grey.sign, look.look);
+            keep(std::string(grey.prefix) + "_" + look.name + ".bmp", EncodeBmp24(button));
+        }
+    }
+
+    keep("mainicon.bmp", EncodeBmp4(IconPainter::kSize, IconPainter::kSize, IconPainter().Paint(), IconPainter::Palette()));
+    source.Write(dir / "embedded_assets.cpp");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 || (std::string(argv[1]) != "data" && std::string(argv[1]) != "embedded")) {
+        std::cerr << "usage: picgen data|embedded DIR\n";
+        return 2;
+    }
+    try {
+        const fs::path dir = argv[2];
+        fs::create_directories(dir);
+        const TextPainter text;
+        if (std::string(argv[1]) == "data")
+            WriteDataFolder(text, dir);
+        else
+            WriteEmbedded(text, dir);
+    } catch (const std::exception& e) {
+        std::cerr << "picgen: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
