@@ -7,7 +7,7 @@ pkgs=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-noto-cjk fonts-dejavu-core
   fp-utils
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick xfonts-base
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -87,7 +87,8 @@ void TApplication::Dispatch(const Event& e) {
 
 void TApplication::ProcessMessages() {
     Event e;
-    while (backend_ && backend_->PollEvent(e)) Dispatch(e);
+    // A quit ends the handling of what is still queued: the program ends at once.
+    while (!terminated_ && backend_ && backend_->PollEvent(e)) Dispatch(e);
     if (mainForm_) {
         try {
             mainForm_->Update();
@@ -97,12 +98,17 @@ void TApplication::ProcessMessages() {
     }
 }
 
-void TApplication::Run() {
-    if (!mainForm_ || terminated_) return;
+void TApplication::ShowMainForm() {
+    if (!mainForm_ || windowOpen_) return;
     backend_->OpenWindow({mainForm_->ClientWidth(), mainForm_->ClientHeight(), mainForm_->Caption,
                           icon_.pixels.empty() ? nullptr : &icon_});
     windowOpen_ = true;
     mainForm_->Repaint();
+}
+
+void TApplication::Run() {
+    if (!mainForm_ || terminated_) return;
+    ShowMainForm();
     while (!terminated_) {
         ProcessMessages();
         if (terminated_) break;

@@ -31,6 +31,8 @@ public:
 
     // Opens the main form's window and runs the loop until Terminate or the window closes.
     void Run();
+    // Opens the main form's window and presents its first frame; Run starts with this.
+    void ShowMainForm();
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
     // Dispatches every pending event, then paints what is marked.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "tests/assets/PictureFiles.h"
 
@@ -23,19 +25,18 @@ struct Word {
     int inkLeft, inkRight, inkTop, inkBottom;
     // The element's hit rectangle, edges excluded.
     int hitLeft, hitRight, hitTop, hitBottom;
+    // The two longest phrases run past their rectangles' right edge by up to this much.
+    int overhang = 0;
 };
 
 const Word kWords[] = {
     {"真命题", 468, 514, 15, 29, 464, 521, 12, 33},
     {"假命题", 464, 511, 45, 59, 464, 521, 42, 63},
-    {"必要非充分条件", 465, 576, 75, 89, 444, 559, 72, 93},
-    {"充分非必要条件", 464, 575, 105, 119, 464, 559, 102, 123},
+    {"必要非充分条件", 465, 576, 75, 89, 444, 559, 72, 93, 18},
+    {"充分非必要条件", 464, 575, 105, 119, 464, 559, 102, 123, 18},
     {"充要条件", 461, 524, 135, 149, 458, 529, 132, 153},
     {"既不充分也不必要条件", 462, 623, 165, 179, 458, 627, 162, 183},
 };
-
-// The two longest phrases run past their rectangles' right edge by up to this much.
-constexpr int kOverhang = 18;
 
 // Panel columns hold a horizontal gradient, so each column's own colour in a text-free row
 // is the background to compare with.
@@ -47,7 +48,7 @@ bool IsInk(int x, int y, int threshold) {
 }
 
 bool InWordArea(const Word& w, int x, int y) {
-    const int lastColumn = w.hitRight - 1 + (w.hitRight == 559 ? kOverhang : 0);
+    const int lastColumn = w.hitRight - 1 + w.overhang;
     return x >= w.hitLeft && x <= lastColumn && y > w.hitTop && y < w.hitBottom;
 }
 

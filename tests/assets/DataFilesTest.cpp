@@ -10,8 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "tests/assets/PictureFiles.h"
-#include "toolkit/ImageCodecs.h"
 
 using namespace picture_files;
 
@@ -85,7 +86,7 @@ TEST(HelpFile, DefaultTopicIsTheIndexPageAndItIsInTheFile) {
 }
 
 TEST(HelpFile, IndexPageExplainsTheLessonAndEveryButton) {
-    const std::filesystem::path page = std::filesystem::temp_directory_path() / "tavo-help-index.html";
+    const std::filesystem::path page = std::filesystem::temp_directory_path() / ("tavo-help-index-" + std::to_string(getpid()) + ".html");
     Chmls("extract " + HelpPath() + " /index.html " + page.string());
     std::ifstream file(page, std::ios::binary);
     ASSERT_TRUE(file) << "index.html could not be extracted";

@@ -33,13 +33,14 @@ TEST(BmpDecoder, ReadsEachDepthAsStored) {
     const std::vector<std::uint32_t> sixteen = {
         0x000000, 0x110000, 0x002200, 0x000033, 0x440000, 0x005500, 0x000066, 0x777777,
         0x880000, 0x009900, 0x0000AA, 0xBBBBBB, 0xCC0000, 0x00DD00, 0x0000EE, 0xFFFFFF};
+    // clang-format off
     const RowCase cases[] = {
         {"1 bit, high bit first", 1, 0, {}, {0x102030, 0xA0B0C0}, 0, {0b10110000},
          {0xA0B0C0, 0x102030, 0xA0B0C0, 0xA0B0C0}},
         {"4 bits, high nibble first", 4, 0, {}, sixteen, 0, {0x1F, 0xE0},
          {0x110000, 0xFFFFFF, 0x0000EE}},
-        {"8 bits, index past a short colour table is black", 8, 0, {}, {0x111111, 0x222222}, 2,
-         {1, 0, 2, 255}, {0x222222, 0x111111, 0x000000, 0x000000}},
+        {"8 bits, index past a short colour table is black", 8, 0, {}, {0x111111, 0x222222},
+         2, {1, 0, 2, 255}, {0x222222, 0x111111, 0x000000, 0x000000}},
         {"24 bits are blue, green, red", 24, 0, {}, {}, 0, {0x01, 0x02, 0x03, 0xFF, 0x80, 0x00},
          {0x030201, 0x0080FF}},
         {"16 bits default to 5-5-5, top bit unused", 16, 0, {}, {}, 0,
@@ -49,15 +50,16 @@ TEST(BmpDecoder, ReadsEachDepthAsStored) {
          {0x00, 0xF8, 0xE0, 0x07, 0x00, 0x04}, {0xFF0000, 0x00FF00, 0x008200}},
         {"16 bits with 4-4-4 masks", 16, 3, {0x0F00, 0x00F0, 0x000F}, {}, 0, {0x81, 0x0F},
          {0xFF8811}},
-        {"32 bits default to 8-8-8, top byte unused", 32, 0, {}, {}, 0, {0x01, 0x02, 0x03, 0xAA},
-         {0x030201}},
+        {"32 bits default to 8-8-8, top byte unused", 32, 0, {}, {}, 0,
+         {0x01, 0x02, 0x03, 0xAA}, {0x030201}},
         {"32 bits with red in the low byte", 32, 3, {0x0000FF, 0x00FF00, 0xFF0000}, {}, 0,
          {0x01, 0x02, 0x03, 0x00}, {0x010203}},
         {"32 bits with 10-bit channels", 32, 3, {0x3FF00000, 0x000FFC00, 0x000003FF}, {}, 0,
          {0x00, 0x00, 0xF8, 0x3F}, {0xFF8000}},
-        {"32 bits with alpha bit fields", 32, 6, {0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000}, {}, 0,
-         {0x30, 0x20, 0x10, 0x80}, {0x102030}},
+        {"32 bits with alpha bit fields", 32, 6, {0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000},
+         {}, 0, {0x30, 0x20, 0x10, 0x80}, {0x102030}},
     };
+    // clang-format on
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);
         BmpFile file;
@@ -82,15 +84,18 @@ tk::PixelImage Picture(int width, int height, std::vector<std::uint32_t> pixels)
 // Every header size with every depth it allows, on a picture three pixels wide so that rows
 // need padding at most depths, and with a full colour table that fills the file's middle.
 TEST(BmpDecoder, DecodesEveryHeaderSizeAndDepth) {
+    // clang-format off
     const tk::PixelImage twoColours = Picture(3, 2, {0xFF0000, 0x0000FF, 0xFF0000,  //
                                                      0x0000FF, 0x0000FF, 0xFF0000});
     const tk::PixelImage sixColours = Picture(3, 2, {0xFF0000, 0x00FF00, 0x0000FF,  //
                                                      0x848484, 0x000000, 0xFFFFFF});
+    // clang-format on
     const std::uint32_t headerSizes[] = {12, 16, 20, 40, 52, 56, 64, 108, 124};
     for (std::uint32_t headerSize : headerSizes) {
         for (std::uint16_t depth : {1, 4, 8, 16, 24, 32}) {
             if (headerSize == 12 && (depth == 16 || depth == 32)) continue;
-            SCOPED_TRACE("header " + std::to_string(headerSize) + ", " + std::to_string(depth) + " bits");
+            SCOPED_TRACE("header " + std::to_string(headerSize) + ", " + std::to_string(depth) +
+                         " bits");
             const tk::PixelImage& picture = depth == 1 ? twoColours : sixColours;
             BmpFile file = EncodePicture(picture, depth, false);
             file.headerSize = headerSize;
@@ -117,9 +122,12 @@ TEST(BmpDecoder, BottomUpAndTopDownRowOrder) {
 }
 
 TEST(BmpDecoder, TopDownMatchesBottomUpAtEveryDepth) {
-    const tk::PixelImage picture = Picture(5, 3, {0xFF0000, 0x00FF00, 0x0000FF, 0xFF0000, 0x00FF00,  //
-                                                  0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000,  //
-                                                  0x0000FF, 0x0000FF, 0xFF0000, 0xFF0000, 0xFFFFFF});
+    // clang-format off
+    const tk::PixelImage picture = Picture(5, 3, {
+        0xFF0000, 0x00FF00, 0x0000FF, 0xFF0000, 0x00FF00,
+        0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000,
+        0x0000FF, 0x0000FF, 0xFF0000, 0xFF0000, 0xFFFFFF});
+    // clang-format on
     for (std::uint16_t depth : {4, 8, 16, 24, 32}) {
         SCOPED_TRACE(std::to_string(depth) + " bits");
         EXPECT_EQ(Decode(EncodePicture(picture, depth, true)).pixels, picture.pixels);

@@ -16,6 +16,8 @@ using tavo::test::BmpFile;
 using tavo::test::PadRows;
 using tavo::test::WriteBmp;
 
+const std::vector<std::uint32_t> kMasks888 = {0xFF0000, 0x00FF00, 0x0000FF};
+
 // A valid 2 x 2, 24-bit bitmap that each case spoils in one way.
 BmpFile Valid24() {
     BmpFile file;
@@ -87,6 +89,7 @@ TEST(BmpRefusal, SpoiledFilesAreInvalid) {
     ASSERT_NO_THROW(tk::DecodeBmp(WriteBmp(ValidRle8())));
     ASSERT_NO_THROW(tk::DecodeBmp(WriteBmp(ValidRle4())));
 
+    // clang-format off
     const Refusal cases[] = {
         {"empty", [] { return std::vector<std::uint8_t>{}; }},
         {"wrong magic", Patched(Valid24(), [](auto& b) { b[1] = 'A'; })},
@@ -103,8 +106,10 @@ TEST(BmpRefusal, SpoiledFilesAreInvalid) {
         {"width -2", Changed(Valid24(), [](auto& f) { f.width = -2; })},
         {"height 0", Changed(Valid24(), [](auto& f) { f.height = 0; })},
         {"height INT_MIN", Changed(Valid24(), [](auto& f) { f.height = INT_MIN; })},
-        {"core header, width 0", Changed(Valid24(), [](auto& f) { f.headerSize = 12; f.width = 0; })},
-        {"core header, 16 bits", Changed(Valid24(), [](auto& f) { f.headerSize = 12; f.bitsPerPixel = 16; })},
+        {"core header, width 0",
+         Changed(Valid24(), [](auto& f) { f.headerSize = 12; f.width = 0; })},
+        {"core header, 16 bits",
+         Changed(Valid24(), [](auto& f) { f.headerSize = 12; f.bitsPerPixel = 16; })},
         {"depth 0", Changed(Valid24(), [](auto& f) { f.bitsPerPixel = 0; })},
         {"depth 2", Changed(Valid24(), [](auto& f) { f.bitsPerPixel = 2; })},
         {"depth 64", Changed(Valid24(), [](auto& f) { f.bitsPerPixel = 64; })},
@@ -112,11 +117,34 @@ TEST(BmpRefusal, SpoiledFilesAreInvalid) {
         {"PNG inside", Changed(Valid24(), [](auto& f) { f.compression = 5; })},
         {"CMYK compression", Changed(Valid24(), [](auto& f) { f.compression = 11; })},
         {"bit fields at 24 bits",
-         Changed(Valid24(), [](auto& f) { f.compression = 3; f.masks = {0xFF0000, 0xFF00, 0xFF}; })},
+         Changed(Valid24(), [](auto& f) { f.compression = 3; f.masks = kMasks888; })},
+        // Compression 3 is Huffman 1D in an OS/2 header, even with masks where Windows has them.
         {"OS/2 Huffman", Changed(Valid24(), [](auto& f) {
-             f.headerSize = 64; f.bitsPerPixel = 32; f.compression = 3; f.masks = {0xFF0000, 0xFF00, 0xFF};
-         })},
-        {"OS/2 RLE24", Changed(Valid24(), [](auto& f) { f.headerSize = 64; f.compression = 4; })},
+             f.headerSize = 64; f.bitsPerPixel = 32; f.compression = 3; f.masks = kMasks888; })},
+        {"OS/2 RLE24",
+         Changed(Valid24(), [](auto& f) { f.headerSize = 64; f.compression = 4; })},
+        {"zero mask", Changed(Valid24(), [](auto& f) {
+             f.bitsPerPixel = 32; f.compression = 3; f.masks = {0xFF0000, 0, 0xFF}; })},
+        {"mask with a hole", Changed(Valid24(), [](auto& f) {
+             f.bitsPerPixel = 16; f.compression = 3; f.masks = {0x7C00, 0x03E0, 0x001B}; })},
+        {"mask wider than the pixel", Changed(Valid24(), [](auto& f) {
+             f.bitsPerPixel = 16; f.compression = 3; f.masks = {0x1F0000, 0x03E0, 0x001F}; })},
+        {"masks cut off", Patched(Valid24(), [](auto& b) {
+             PatchU32(b, 28, 32);  // depth 32
+             PatchU32(b, 30, 3);   // BI_BITFIELDS
+             b.resize(14 + 40 + 8); })},
+        {"colour table past the end of the file", Changed(Valid24(), [](auto& f) {
+             f.bitsPerPixel = 8; f.palette = {0x111111, 0x222222}; })},
+        {"pixel data one byte short", Patched(Valid24(), [](auto& b) { b.pop_back(); })},
+        {"pixel offset past the end", Changed(Valid24(), [](auto& f) { f.pixelOffset = 1000; })},
+        {"pixel offset inside the headers",
+         Changed(Valid24(), [](auto& f) { f.pixelOffset = 20; })},
+        {"width times height beyond any size",
+         Changed(Valid24(), [](auto& f) { f.width = INT_MAX; f.height = INT_MAX; })},
+        {"more pixels than the cap",
+         Changed(Valid24(), [](auto& f) { f.width = 1 << 14; f.height = 1 << 13; })},
+        {"large picture, little data",
+         Changed(Valid24(), [](auto& f) { f.width = 4096; f.height = -4096; })},
         {"RLE8 at 4 bits", Changed(ValidRle8(), [](auto& f) { f.bitsPerPixel = 4; })},
         {"RLE4 at 8 bits", Changed(ValidRle4(), [](auto& f) { f.bitsPerPixel = 8; })},
         {"RLE8 top-down", Changed(ValidRle8(), [](auto& f) { f.height = -2; })},
@@ -124,39 +152,16 @@ TEST(BmpRefusal, SpoiledFilesAreInvalid) {
         {"RLE without end of bitmap", Changed(ValidRle8(), [](auto& f) { f.pixels.resize(6); })},
         {"RLE ends inside a pair", Changed(ValidRle8(), [](auto& f) { f.pixels.resize(7); })},
         {"RLE delta cut off", Changed(ValidRle8(), [](auto& f) { f.pixels = {0, 2, 1}; })},
-        {"RLE absolute run cut off", Changed(ValidRle8(), [](auto& f) { f.pixels = {0, 5, 1, 1, 1}; })},
-        {"RLE absolute run without its pad", Changed(ValidRle8(), [](auto& f) { f.pixels = {0, 3, 1, 1, 1}; })},
-        {"RLE4 absolute run cut off", Changed(ValidRle4(), [](auto& f) { f.pixels = {0, 6, 0x11, 0x11}; })},
-        {"RLE canvas too large for its stream",
-         Changed(ValidRle8(), [](auto& f) { f.width = 4000; f.height = 4000; f.pixels = {0, 1}; })},
-        {"zero mask", Changed(Valid24(), [](auto& f) {
-             f.bitsPerPixel = 32; f.compression = 3; f.masks = {0xFF0000, 0, 0xFF};
-             f.pixels.assign(16, 0);
-         })},
-        {"mask with a hole", Changed(Valid24(), [](auto& f) {
-             f.bitsPerPixel = 16; f.compression = 3; f.masks = {0x7C00, 0x03E0, 0x001B};
-             f.pixels.assign(8, 0);
-         })},
-        {"mask wider than the pixel", Changed(Valid24(), [](auto& f) {
-             f.bitsPerPixel = 16; f.compression = 3; f.masks = {0x1F0000, 0x03E0, 0x001F};
-             f.pixels.assign(8, 0);
-         })},
-        {"masks cut off", Patched(Valid24(), [](auto& b) {
-             PatchU32(b, 28, 32);  // depth 32
-             PatchU32(b, 30, 3);   // BI_BITFIELDS
-             b.resize(14 + 40 + 8);
-         })},
-        {"colour table past the end of the file", Changed(Valid24(), [](auto& f) {
-             f.bitsPerPixel = 8; f.palette = {0x111111, 0x222222}; f.pixels = PadRows({{0, 1}, {1, 0}});
-         })},
-        {"pixel data one byte short", Patched(Valid24(), [](auto& b) { b.pop_back(); })},
-        {"pixel offset past the end", Changed(Valid24(), [](auto& f) { f.pixelOffset = 1000; })},
-        {"pixel offset inside the headers", Changed(Valid24(), [](auto& f) { f.pixelOffset = 20; })},
-        {"width times height beyond any size",
-         Changed(Valid24(), [](auto& f) { f.width = INT_MAX; f.height = INT_MAX; })},
-        {"more pixels than the cap", Changed(Valid24(), [](auto& f) { f.width = 1 << 14; f.height = 1 << 13; })},
-        {"large picture, little data", Changed(Valid24(), [](auto& f) { f.width = 4096; f.height = -4096; })},
+        {"RLE absolute run cut off",
+         Changed(ValidRle8(), [](auto& f) { f.pixels = {0, 5, 1, 1, 1}; })},
+        {"RLE absolute run without its pad",
+         Changed(ValidRle8(), [](auto& f) { f.pixels = {0, 3, 1, 1, 1}; })},
+        {"RLE4 absolute run cut off",
+         Changed(ValidRle4(), [](auto& f) { f.pixels = {0, 6, 0x11, 0x11}; })},
+        {"RLE canvas too large for its stream", Changed(ValidRle8(), [](auto& f) {
+             f.width = 4000; f.height = 4000; f.pixels = {0, 1}; })},
     };
+    // clang-format on
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
         ExpectInvalid(c.make());

@@ -43,12 +43,12 @@ TEST(BmpRle, Rle8Escapes) {
     const RleCase cases[] = {
         {"runs and end of line",
          {3, 1, 0, 0, 4, 2, 0, 0, 2, 3, 0, 1},
-         {P(3), P(3), 0, 0,  //
+         {P(3), P(3), 0, 0,        //
           P(2), P(2), P(2), P(2),  //
           P(1), P(1), P(1), 0}},
         {"delta moves right and up",
          {1, 1, 0, 2, 2, 1, 1, 2, 0, 1},
-         {0, 0, 0, 0,  //
+         {0, 0, 0, 0,     //
           0, 0, 0, P(2),  //
           P(1), 0, 0, 0}},
         {"odd absolute run is padded to a word",
@@ -61,7 +61,7 @@ TEST(BmpRle, Rle8Escapes) {
           P(1), P(2), P(3), P(4)}},
         {"run past the row's end is dropped, not wrapped",
          {6, 5, 0, 0, 1, 6, 0, 1},
-         {0, 0, 0, 0,  //
+         {0, 0, 0, 0,     //
           P(6), 0, 0, 0,  //
           P(5), P(5), P(5), P(5)}},
         {"early end of bitmap leaves the rest black",

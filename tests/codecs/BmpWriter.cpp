@@ -99,33 +99,34 @@ BmpFile EncodePicture(const tk::PixelImage& picture, std::uint16_t bitsPerPixel,
         std::uint32_t bitBuffer = 0;
         unsigned bitCount = 0;
         for (int x = 0; x < picture.width; ++x) {
-            const std::uint32_t colour = picture.pixels[static_cast<std::size_t>(y * picture.width + x)];
+            const std::uint32_t colour =
+                picture.pixels[static_cast<std::size_t>(y * picture.width + x)];
             const std::uint8_t r = colour >> 16, g = colour >> 8, b = colour;
             switch (bitsPerPixel) {
-            case 1:
-            case 4:
-            case 8:
-                bitBuffer = (bitBuffer << bitsPerPixel) | indexOf(colour);
-                bitCount += bitsPerPixel;
-                if (bitCount == 8) {
-                    row.push_back(static_cast<std::uint8_t>(bitBuffer));
-                    bitBuffer = bitCount = 0;
+                case 1:
+                case 4:
+                case 8:
+                    bitBuffer = (bitBuffer << bitsPerPixel) | indexOf(colour);
+                    bitCount += bitsPerPixel;
+                    if (bitCount == 8) {
+                        row.push_back(static_cast<std::uint8_t>(bitBuffer));
+                        bitBuffer = bitCount = 0;
+                    }
+                    break;
+                case 16: {
+                    const std::uint32_t word = ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
+                    row.push_back(static_cast<std::uint8_t>(word));
+                    row.push_back(static_cast<std::uint8_t>(word >> 8));
+                    break;
                 }
-                break;
-            case 16: {
-                const std::uint32_t word = ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
-                row.push_back(static_cast<std::uint8_t>(word));
-                row.push_back(static_cast<std::uint8_t>(word >> 8));
-                break;
-            }
-            case 24:
-                row.insert(row.end(), {b, g, r});
-                break;
-            case 32:
-                row.insert(row.end(), {b, g, r, 0});
-                break;
-            default:
-                throw std::invalid_argument("depth");
+                case 24:
+                    row.insert(row.end(), {b, g, r});
+                    break;
+                case 32:
+                    row.insert(row.end(), {b, g, r, 0});
+                    break;
+                default:
+                    throw std::invalid_argument("depth");
             }
         }
         if (bitCount > 0) row.push_back(static_cast<std::uint8_t>(bitBuffer << (8 - bitCount)));

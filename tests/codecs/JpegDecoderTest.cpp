@@ -19,8 +19,8 @@ struct JpegSource {
     int width;
     int height;
     int components;
-    J_COLOR_SPACE given;     // colour space of `samples`
-    J_COLOR_SPACE stored;    // colour space written to the file
+    J_COLOR_SPACE given;   // colour space of `samples`
+    J_COLOR_SPACE stored;  // colour space written to the file
     bool adobeMarker;
     bool progressive;
     std::vector<std::uint8_t> samples;
@@ -69,7 +69,8 @@ std::vector<std::uint8_t> FourBlocks(const std::vector<std::vector<std::uint8_t>
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             const auto& colour = blockColours[(y / 8) * 2 + x / 8];
-            samples.insert(samples.end(), colour.begin(), colour.begin() + static_cast<std::ptrdiff_t>(components));
+            samples.insert(samples.end(), colour.begin(),
+                           colour.begin() + static_cast<std::ptrdiff_t>(components));
         }
     }
     return samples;
@@ -90,7 +91,8 @@ void ExpectFourBlocks(const tk::PixelImage& image, const std::uint32_t (&blocks)
             for (int shift : {16, 8, 0}) {
                 const int wantChannel = static_cast<int>((want >> shift) & 0xFF);
                 const int gotChannel = static_cast<int>((got >> shift) & 0xFF);
-                EXPECT_NEAR(gotChannel, wantChannel, 4) << "pixel " << x << "," << y << " shift " << shift;
+                EXPECT_NEAR(gotChannel, wantChannel, 4)
+                    << "pixel " << x << "," << y << " shift " << shift;
             }
         }
     }
@@ -120,7 +122,8 @@ TEST(JpegDecoder, DecodesColour) {
 
 TEST(JpegDecoder, DecodesGreyToEqualChannels) {
     const std::vector<std::uint8_t> bytes =
-        EncodeJpeg({16, 16, 1, JCS_GRAYSCALE, JCS_GRAYSCALE, false, false, FourBlocks({{0x20}, {0xD0}, {0x00}, {0xFF}})});
+        EncodeJpeg({16, 16, 1, JCS_GRAYSCALE, JCS_GRAYSCALE, false, false,
+                    FourBlocks({{0x20}, {0xD0}, {0x00}, {0xFF}})});
     const tk::PixelImage image = tk::DecodeJpeg(bytes);
     ExpectFourBlocks(image, {0x202020, 0xD0D0D0, 0x000000, 0xFFFFFF});
     for (std::uint32_t pixel : image.pixels) EXPECT_EQ(pixel, (pixel & 0xFF) * 0x010101u);
@@ -146,14 +149,16 @@ TEST(JpegDecoder, DecodesCmyk) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto bytes = EncodeJpeg({16, 16, 4, JCS_CMYK, c.stored, c.adobe, false, FourBlocks(c.blocks)});
+        const auto bytes =
+            EncodeJpeg({16, 16, 4, JCS_CMYK, c.stored, c.adobe, false, FourBlocks(c.blocks)});
         ExpectFourBlocks(tk::DecodeJpeg(bytes), {kRed, kGreen, kBlue, 0xFFFFFF});
     }
 }
 
 TEST(JpegDecoder, RefusesBrokenData) {
     const std::vector<std::uint8_t> good = ColourJpeg();
-    std::vector<std::uint8_t> half(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+    std::vector<std::uint8_t> half(good.begin(),
+                                   good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
     std::vector<std::uint8_t> noEndMarker(good.begin(), good.end() - 2);
     std::vector<std::uint8_t> headerOnly(good.begin(), good.begin() + 2);
     const std::string text = "not a picture";
@@ -178,7 +183,8 @@ TEST(JpegDecoder, RefusesBrokenData) {
 }
 
 // Rewrites the picture size in the baseline frame header.
-std::vector<std::uint8_t> WithSize(std::vector<std::uint8_t> bytes, unsigned width, unsigned height) {
+std::vector<std::uint8_t> WithSize(std::vector<std::uint8_t> bytes, unsigned width,
+                                   unsigned height) {
     for (std::size_t i = 0; i + 8 < bytes.size(); ++i) {
         if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
             bytes[i + 5] = static_cast<std::uint8_t>(height >> 8);

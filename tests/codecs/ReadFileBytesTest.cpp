@@ -30,7 +30,8 @@ protected:
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const fs::path path = folder_ / name;
         std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
 
@@ -49,7 +50,8 @@ protected:
 TEST_F(ReadFileBytesTest, ReadsWholeFile) {
     // Larger than one read and with every byte value, zeros included.
     std::vector<std::uint8_t> bytes(300 * 1024 + 7);
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
     EXPECT_EQ(tk::ReadFileBytes(Write("picture.bmp", bytes)), bytes);
 }
 

@@ -30,33 +30,36 @@ std::uint32_t FromMasks(std::uint32_t stored, const BmpLayout& layout) {
 void DecodeRow(std::span<const std::uint8_t> row, const BmpLayout& layout, std::uint32_t* out) {
     const unsigned width = static_cast<unsigned>(layout.width);
     switch (layout.bitsPerPixel) {
-    case 1:
-    case 4:
-    case 8: {
-        // Indices are packed from the high bits of each byte down.
-        const unsigned bits = layout.bitsPerPixel;
-        const unsigned indexMask = (1u << bits) - 1;
-        for (unsigned x = 0; x < width; ++x) {
-            const unsigned bit = x * bits;
-            const unsigned index = (row[bit / 8] >> (8 - bits - bit % 8)) & indexMask;
-            out[x] = layout.palette[index];
+        case 1:
+        case 4:
+        case 8: {
+            // Indices are packed from the high bits of each byte down.
+            const unsigned bits = layout.bitsPerPixel;
+            const unsigned indexMask = (1u << bits) - 1;
+            for (unsigned x = 0; x < width; ++x) {
+                const unsigned bit = x * bits;
+                const unsigned index = (row[bit / 8] >> (8 - bits - bit % 8)) & indexMask;
+                out[x] = layout.palette[index];
+            }
+            break;
         }
-        break;
-    }
-    case 16:
-        for (unsigned x = 0; x < width; ++x) out[x] = FromMasks(ReadU16LE(row, 2 * std::size_t{x}), layout);
-        break;
-    case 24:
-        for (unsigned x = 0; x < width; ++x) {
-            const std::size_t at = 3 * std::size_t{x};
-            out[x] = (std::uint32_t{row[at + 2]} << 16) | (std::uint32_t{row[at + 1]} << 8) | row[at];
-        }
-        break;
-    case 32:
-        for (unsigned x = 0; x < width; ++x) out[x] = FromMasks(ReadU32LE(row, 4 * std::size_t{x}), layout);
-        break;
-    default:
-        throw EInvalidGraphic();
+        case 16:
+            for (unsigned x = 0; x < width; ++x)
+                out[x] = FromMasks(ReadU16LE(row, 2 * std::size_t{x}), layout);
+            break;
+        case 24:
+            for (unsigned x = 0; x < width; ++x) {
+                const std::size_t at = 3 * std::size_t{x};
+                out[x] = (std::uint32_t{row[at + 2]} << 16) | (std::uint32_t{row[at + 1]} << 8) |
+                         row[at];
+            }
+            break;
+        case 32:
+            for (unsigned x = 0; x < width; ++x)
+                out[x] = FromMasks(ReadU32LE(row, 4 * std::size_t{x}), layout);
+            break;
+        default:
+            throw EInvalidGraphic();
     }
 }
 
@@ -72,8 +75,9 @@ PixelImage DecodeUncompressed(const BmpLayout& layout, std::span<const std::uint
                      std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
     for (std::uint64_t y = 0; y < height; ++y) {
         const std::uint64_t outRow = layout.topDown ? y : height - 1 - y;
-        DecodeRow(pixels.subspan(static_cast<std::size_t>(y * stride), static_cast<std::size_t>(stride)),
-                  layout, image.pixels.data() + outRow * width);
+        DecodeRow(
+            pixels.subspan(static_cast<std::size_t>(y * stride), static_cast<std::size_t>(stride)),
+            layout, image.pixels.data() + outRow * width);
     }
     return image;
 }

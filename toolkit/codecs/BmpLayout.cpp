@@ -27,22 +27,22 @@ enum class HeaderFamily { Core, Os2, Windows };
 
 bool ClassifyHeader(std::uint32_t size, HeaderFamily& family) {
     switch (size) {
-    case 12:
-        family = HeaderFamily::Core;
-        return true;
-    case 40:
-    case 52:
-    case 56:
-    case 108:
-    case 124:
-        family = HeaderFamily::Windows;
-        return true;
-    default:
-        if (size >= 16 && size <= 64) {
-            family = HeaderFamily::Os2;
+        case 12:
+            family = HeaderFamily::Core;
             return true;
-        }
-        return false;
+        case 40:
+        case 52:
+        case 56:
+        case 108:
+        case 124:
+            family = HeaderFamily::Windows;
+            return true;
+        default:
+            if (size >= 16 && size <= 64) {
+                family = HeaderFamily::Os2;
+                return true;
+            }
+            return false;
     }
 }
 
@@ -78,26 +78,26 @@ bool IsPlainDepth(unsigned bits, HeaderFamily family) {
 bool ReadCompression(std::uint32_t compression, HeaderFamily family, BmpLayout& layout) {
     const unsigned bits = layout.bitsPerPixel;
     switch (compression) {
-    case kBiRgb:
-        if (!IsPlainDepth(bits, family)) Refuse();
-        layout.encoding = BmpEncoding::Uncompressed;
-        return false;
-    case kBiRle8:
-        if (bits != 8) Refuse();
-        layout.encoding = BmpEncoding::Rle8;
-        return false;
-    case kBiRle4:
-        if (bits != 4) Refuse();
-        layout.encoding = BmpEncoding::Rle4;
-        return false;
-    case kBiBitfields:
-    case kBiAlphaBitfields:
-        if (family != HeaderFamily::Windows || (bits != 16 && bits != 32)) Refuse();
-        layout.encoding = BmpEncoding::Uncompressed;
-        return true;
-    default:
-        // JPEG or PNG inside a bitmap, CMYK variants and OS/2's Huffman and RLE24.
-        Refuse();
+        case kBiRgb:
+            if (!IsPlainDepth(bits, family)) Refuse();
+            layout.encoding = BmpEncoding::Uncompressed;
+            return false;
+        case kBiRle8:
+            if (bits != 8) Refuse();
+            layout.encoding = BmpEncoding::Rle8;
+            return false;
+        case kBiRle4:
+            if (bits != 4) Refuse();
+            layout.encoding = BmpEncoding::Rle4;
+            return false;
+        case kBiBitfields:
+        case kBiAlphaBitfields:
+            if (family != HeaderFamily::Windows || (bits != 16 && bits != 32)) Refuse();
+            layout.encoding = BmpEncoding::Uncompressed;
+            return true;
+        default:
+            // JPEG or PNG inside a bitmap, CMYK variants and OS/2's Huffman and RLE24.
+            Refuse();
     }
 }
 
@@ -160,7 +160,8 @@ BmpLayout ParseBmpLayout(std::span<const std::uint8_t> data) {
     if (hasMasks) {
         if (data.size() < kMasksAt + 12) Refuse();
         for (std::size_t c = 0; c < 3; ++c) {
-            layout.channels[c] = MakeChannel(ReadU32LE(data, kMasksAt + 4 * c), layout.bitsPerPixel);
+            layout.channels[c] =
+                MakeChannel(ReadU32LE(data, kMasksAt + 4 * c), layout.bitsPerPixel);
         }
     } else if (layout.bitsPerPixel == 16 || layout.bitsPerPixel == 32) {
         SetDefaultChannels(layout);

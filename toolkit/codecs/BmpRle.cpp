@@ -30,7 +30,8 @@ public:
         if (x_ < static_cast<std::uint64_t>(image_.width) &&
             y_ < static_cast<std::uint64_t>(image_.height)) {
             const std::uint64_t row = static_cast<std::uint64_t>(image_.height) - 1 - y_;
-            image_.pixels[row * static_cast<std::uint64_t>(image_.width) + x_] = layout_.palette[index];
+            image_.pixels[row * static_cast<std::uint64_t>(image_.width) + x_] =
+                layout_.palette[index];
         }
         ++x_;
     }

@@ -65,26 +65,26 @@ unsigned Scale(unsigned a, unsigned b) { return (a * b + 127) / 255; }
 void ConvertRow(const jpeg_decompress_struct& info, const JSAMPLE* in, std::uint32_t* out) {
     const std::size_t width = info.output_width;
     switch (info.out_color_space) {
-    case JCS_GRAYSCALE:
-        for (std::size_t x = 0; x < width; ++x) out[x] = in[x] * 0x010101u;
-        break;
-    case JCS_CMYK:
-        // Adobe's writers store CMYK inverted (0 = full ink); files without the Adobe marker
-        // store ink amounts.
-        for (std::size_t x = 0; x < width; ++x, in += 4) {
-            unsigned c = in[0], m = in[1], y = in[2], k = in[3];
-            if (!info.saw_Adobe_marker) {
-                c = 255 - c;
-                m = 255 - m;
-                y = 255 - y;
-                k = 255 - k;
+        case JCS_GRAYSCALE:
+            for (std::size_t x = 0; x < width; ++x) out[x] = in[x] * 0x010101u;
+            break;
+        case JCS_CMYK:
+            // Adobe's writers store CMYK inverted (0 = full ink); files without the Adobe marker
+            // store ink amounts.
+            for (std::size_t x = 0; x < width; ++x, in += 4) {
+                unsigned c = in[0], m = in[1], y = in[2], k = in[3];
+                if (!info.saw_Adobe_marker) {
+                    c = 255 - c;
+                    m = 255 - m;
+                    y = 255 - y;
+                    k = 255 - k;
+                }
+                out[x] = Pack(Scale(c, k), Scale(m, k), Scale(y, k));
             }
-            out[x] = Pack(Scale(c, k), Scale(m, k), Scale(y, k));
-        }
-        break;
-    default:
-        for (std::size_t x = 0; x < width; ++x, in += 3) out[x] = Pack(in[0], in[1], in[2]);
-        break;
+            break;
+        default:
+            for (std::size_t x = 0; x < width; ++x, in += 3) out[x] = Pack(in[0], in[1], in[2]);
+            break;
     }
 }
 
@@ -104,23 +104,25 @@ int RunDecoder(Session& session, std::span<const std::uint8_t> data, PixelImage&
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     switch (info.jpeg_color_space) {
-    case JCS_GRAYSCALE:
-        info.out_color_space = JCS_GRAYSCALE;
-        break;
-    case JCS_CMYK:
-    case JCS_YCCK:
-        info.out_color_space = JCS_CMYK;
-        break;
-    default:
-        info.out_color_space = JCS_RGB;
-        break;
+        case JCS_GRAYSCALE:
+            info.out_color_space = JCS_GRAYSCALE;
+            break;
+        case JCS_CMYK:
+        case JCS_YCCK:
+            info.out_color_space = JCS_CMYK;
+            break;
+        default:
+            info.out_color_space = JCS_RGB;
+            break;
     }
     const std::uint64_t pixelCount = std::uint64_t{info.image_width} * info.image_height;
     if (pixelCount > kMaxImagePixels) return JERR_IMAGE_TOO_BIG;
 
     jpeg_start_decompress(&info);
+    const JDIMENSION rowSamples =
+        info.output_width * static_cast<JDIMENSION>(info.output_components);
     JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * info.output_components, 1);
+                                               rowSamples, 1);
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
     image.pixels.reserve(std::min<std::uint64_t>(pixelCount, kInitialReserve));

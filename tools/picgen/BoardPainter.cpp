@@ -52,20 +52,19 @@ struct PanelLine {
     int inkLeft, inkRight, inkTop, inkBottom;
     // The element's hit rectangle, edges exclusive.
     int hitLeft, hitRight, hitTop, hitBottom;
+    // How far the ink may reach past the rectangle's right edge: the two longest phrases are
+    // wider than their rectangles.
+    int overhang = 0;
 };
 
 constexpr PanelLine kPanel[6] = {
     {"M", "真命题", 468, 514, 15, 29, 464, 521, 12, 33},
     {"N", "假命题", 464, 511, 45, 59, 464, 521, 42, 63},
-    {"O", "必要非充分条件", 465, 576, 75, 89, 444, 559, 72, 93},
-    {"R", "充分非必要条件", 464, 575, 105, 119, 464, 559, 102, 123},
+    {"O", "必要非充分条件", 465, 576, 75, 89, 444, 559, 72, 93, 18},
+    {"R", "充分非必要条件", 464, 575, 105, 119, 464, 559, 102, 123, 18},
     {"S", "充要条件", 461, 524, 135, 149, 458, 529, 132, 153},
     {"T", "既不充分也不必要条件", 462, 623, 165, 179, 458, 627, 162, 183},
 };
-
-// The two longest phrases are wider than their hit rectangles; this far past the right edge
-// they may reach.
-constexpr int kLongPhraseOverhang = 18;
 
 constexpr int kLabelLeft = 432;
 constexpr int kColonRight = 454;
@@ -119,7 +118,7 @@ void BoardPainter::PaintPanel(Raster& board) const {
 
         // A word is only ever picked up inside its hit rectangle, so its ink must stay there.
         const int right = penX + ink.right;
-        const int rightLimit = line.hitRight - 1 + (line.hitRight == 559 ? kLongPhraseOverhang : 0);
+        const int rightLimit = line.hitRight - 1 + line.overhang;
         if (penX + ink.left < line.hitLeft || right > rightLimit || baseline + ink.top <= line.hitTop ||
             baseline + ink.bottom >= line.hitBottom)
             throw std::runtime_error(std::string("the word ") + line.word + " does not fit its hit rectangle");

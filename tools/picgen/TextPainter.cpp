@@ -73,17 +73,8 @@ double TextPainter::Advance(const FontSpec& font, std::string_view text) const {
     return static_cast<double>(logical.width) / PANGO_SCALE;
 }
 
-int TextPainter::Ascent(const FontSpec& font) const {
-    GObjectRef<PangoLayout> layout{MakeLayout(font, "")};
-    PangoFontMetrics* metrics =
-        pango_context_get_metrics(context_, pango_layout_get_font_description(layout.object), nullptr);
-    const int ascent = PANGO_PIXELS(pango_font_metrics_get_ascent(metrics));
-    pango_font_metrics_unref(metrics);
-    return ascent;
-}
-
 InkBox TextPainter::Ink(const FontSpec& font, std::string_view text) const {
-    // Generous margins: glyphs may overhang their advance, italics especially.
+    // Generous margins: glyphs may overhang their advance, italics most of all.
     const int margin = static_cast<int>(std::ceil(font.pixels * 2));
     const int width = static_cast<int>(std::ceil(Advance(font, text))) + 2 * margin;
     const int height = 4 * margin;

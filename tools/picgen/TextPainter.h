@@ -42,7 +42,6 @@ public:
     // Draws text in the raster's current source colour with its pen origin at (x, baseline).
     void Draw(const Raster& raster, const FontSpec& font, std::string_view text, double x, double baseline) const;
     double Advance(const FontSpec& font, std::string_view text) const;
-    int Ascent(const FontSpec& font) const;
     // Renders the text as Draw would at an integer origin and reports the touched pixels.
     InkBox Ink(const FontSpec& font, std::string_view text) const;
     // Adjusts the size, then the vertical scale, of `font` until the text's ink is `width` by

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "board/BoardItems.h"
+#include "board/ExerciseState.h"
+#include "tests/support/AppHarness.h"
+
+using namespace tk;
+
+namespace {
+
+constexpr int kTop = 104;  // the board's top in the window
+
+struct Act {
+    enum Kind { Palette, Clear, Drag, DragTo, Down, Move, Up } kind;
+    int a = 0, b = 0;  // Drag: element, slot. DragTo/Down/Move/Up: board x, y.
+    TMouseButton button = mbLeft;
+};
+
+Act Drag(int element, int slot) { return {Act::Drag, element, slot}; }
+Act DragTo(int element, int x, int y) { return {Act::DragTo, element, x * 10000 + (y + 5000)}; }
+Act Down(int x, int y, TMouseButton b = mbLeft) { return {Act::Down, x, y, b}; }
+Act Move(int x, int y) { return {Act::Move, x, y}; }
+Act Up(int x, int y, TMouseButton b = mbLeft) { return {Act::Up, x, y, b}; }
+const Act kPalette{Act::Palette};
+const Act kClear{Act::Clear};
+
+int CentreX(int i) { return (BoardItems[i].Left + BoardItems[i].Right) / 2; }
+int CentreY(int i) { return (BoardItems[i].Top + BoardItems[i].Bottom) / 2; }
+
+// What a slot holds: its element, or 0 when empty.
+int Held(int slot) { return BoardItems[slot].Filled ? BoardItems[slot].Content : 0; }
+
+struct Expect {
+    int stage;
+    int p = 0, q = 0, forward = 0, converse = 0, relation = 0;
+    bool forwardRight = false, converseRight = false;
+};
+
+struct Row {
+    const char* name;
+    std::vector<Act> acts;
+    Expect expect;
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+void Play(AppHarness& h, const Act& a) {
+    switch (a.kind) {
+        case Act::Palette: h.Click(94, 459); break;
+        case Act::Clear: h.Click(270, 460); break;
+        case Act::Drag: h.Drag(CentreX(a.a), CentreY(a.a), CentreX(a.b), CentreY(a.b)); break;
+        case Act::DragTo: h.Drag(CentreX(a.a), CentreY(a.a), a.b / 10000, a.b % 10000 - 5000); break;
+        case Act::Down: h.Down(a.a, a.b + kTop, a.button); break;
+        case Act::Move: h.Move(a.a, a.b + kTop); break;
+        case Act::Up: h.Up(a.a, a.b + kTop, a.button); break;
+    }
+}
+
+// x=y into P, x2=y2 into Q: stage 3, where x=y => x²=y² holds and the converse does not.
+const std::vector<Act> kLines = {kPalette, Drag(7, SlotP), Drag(14, SlotQ)};
+
+std::vector<Act> Then(std::vector<Act> first, const std::vector<Act>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+class Exercise : public ::testing::TestWithParam<Row> {};
+
+TEST_P(Exercise, Script) {
+    const Row& row = GetParam();
+    AppHarness h;
+    h.Start();
+    for (const Act& a : row.acts) Play(h, a);
+    const Expect& e = row.expect;
+    EXPECT_EQ(Stage, e.stage);
+    EXPECT_EQ(Held(SlotP), e.p);
+    EXPECT_EQ(Held(SlotQ), e.q);
+    EXPECT_EQ(Held(SlotForward), e.forward);
+    EXPECT_EQ(Held(SlotConverse), e.converse);
+    EXPECT_EQ(Held(SlotRelation), e.relation);
+    EXPECT_EQ(ForwardCorrect, e.forwardRight);
+    EXPECT_EQ(ConverseCorrect, e.converseRight);
+    EXPECT_FALSE(Dragging) << "no drag outlives its release";
+    EXPECT_EQ(DragItem, 0);
+    EXPECT_TRUE(h.backend().boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Exercise,
+    ::testing::Values(
+        Row{"a whole exercise", Then(kLines, {Drag(1, SlotForward), Drag(2, SlotConverse), Drag(4, SlotRelation)}),
+            {5, 7, 14, 1, 2, 4, true, true}},
+        Row{"the second different condition shows the lines", kLines, {3, 7, 14}},
+        Row{"P alone keeps stage 1", {kPalette, Drag(8, SlotP)}, {1, 8}},
+        Row{"Q first, then P", {kPalette, Drag(9, SlotQ), Drag(11, SlotP)}, {3, 11, 9}},
+        Row{"nothing can be dragged at stage 0", {Drag(7, SlotP)}, {0}},
+        Row{"right and middle presses take nothing up",
+            {kPalette, Down(60, 62, mbRight), Move(40, 300), Up(40, 300, mbRight), Down(60, 62, mbMiddle),
+             Move(40, 300), Up(40, 300, mbMiddle)},
+            {1}},
+        Row{"a press on empty board or a slot takes nothing up",
+            {kPalette, Drag(7, SlotP), DragTo(SlotP, 120, 300), Down(300, 200), Move(120, 300), Up(120, 300)},
+            {1, 7}},
+        Row{"the same condition is refused in Q", {kPalette, Drag(7, SlotP), Drag(7, SlotQ)}, {1, 7}},
+        Row{"a condition replaces the one in P", {kPalette, Drag(7, SlotP), Drag(8, SlotP)}, {1, 8}},
+        Row{"Q's condition dropped on the empty P is refused", {kPalette, Drag(8, SlotQ), Drag(8, SlotP)}, {1, 0, 8}},
+        Row{"conditions do not land on verdict or relation cells",
+            {kPalette, Drag(7, SlotForward), Drag(8, SlotConverse), Drag(9, SlotRelation)}, {1}},
+        Row{"verdict words are not draggable at stage 1", {kPalette, Drag(1, SlotForward), Drag(2, SlotP)}, {1}},
+        Row{"verdict words land only on the two implication cells",
+            Then(kLines, {Drag(1, SlotP), Drag(2, SlotQ), Drag(1, SlotRelation)}), {3, 7, 14}},
+        Row{"conditions are not draggable at stage 3", Then(kLines, {Drag(8, SlotP)}), {3, 7, 14}},
+        Row{"a release outside the board stores nothing", {kPalette, DragTo(7, -40, 420)}, {1}},
+        Row{"a right release during a left drag drops there",
+            {kPalette, Down(60, 62), Move(50, 200), Move(40, 300), Down(40, 300, mbRight), Up(40, 300, mbRight),
+             Move(120, 300), Up(120, 300)},
+            {1, 7}},
+        Row{"a wrong verdict keeps stage 3", Then(kLines, {Drag(1, SlotForward), Drag(1, SlotConverse)}),
+            {3, 7, 14, 1, 1, 0, true, false}},
+        Row{"a wrong then a right verdict moves to stage 5",
+            Then(kLines, {Drag(1, SlotForward), Drag(1, SlotConverse), Drag(2, SlotConverse)}),
+            {5, 7, 14, 1, 2, 0, true, true}},
+        Row{"a right then a wrong verdict takes the flag down",
+            Then(kLines, {Drag(1, SlotForward), Drag(2, SlotForward)}), {3, 7, 14, 2, 0, 0, false, false}},
+        Row{"at stage 5 verdict words stay put",
+            Then(kLines, {Drag(1, SlotForward), Drag(2, SlotConverse), Drag(2, SlotForward)}),
+            {5, 7, 14, 1, 2, 0, true, true}},
+        Row{"relation phrases replace each other",
+            Then(kLines, {Drag(1, SlotForward), Drag(2, SlotConverse), Drag(3, SlotRelation), Drag(6, SlotRelation),
+                          Drag(4, SlotRelation)}),
+            {5, 7, 14, 1, 2, 4, true, true}},
+        Row{"relation phrases do not land before stage 5", Then(kLines, {Drag(4, SlotRelation)}), {3, 7, 14}},
+        Row{"the clear button at stage 3 opens conditions again", Then(kLines, {kClear, Drag(9, SlotP)}), {1, 9}},
+        Row{"the palette button mid-exercise changes nothing", Then(kLines, {kPalette, Drag(1, SlotForward)}),
+            {3, 7, 14, 1, 0, 0, true}}),
+    [](const auto& info) { return "row" + std::to_string(info.index); });
+
+TEST(ExerciseCursor, HandOnlyOverWhatTheStageAllows) {
+    AppHarness h;
+    h.Start();
+    struct Probe {
+        int element;
+        TCursor cursor;
+    };
+    auto check = [&](const char* when, std::initializer_list<Probe> probes) {
+        for (const Probe& p : probes) {
+            h.Move(CentreX(p.element), CentreY(p.element) + kTop);
+            EXPECT_EQ(h.backend().Cursor(), p.cursor) << when << ", element " << p.element;
+        }
+    };
+    check("stage 0", {{7, crDefault}, {1, crDefault}, {SlotP, crDefault}});
+    for (const Act& a : {kPalette}) Play(h, a);
+    check("stage 1", {{7, crHandPoint}, {14, crHandPoint}, {1, crDefault}, {3, crDefault}, {SlotP, crDefault}});
+    for (const Act& a : {Drag(7, SlotP), Drag(14, SlotQ)}) Play(h, a);
+    check("stage 3", {{7, crDefault}, {1, crHandPoint}, {2, crHandPoint}, {4, crDefault}, {SlotForward, crDefault}});
+    for (const Act& a : {Drag(1, SlotForward), Drag(2, SlotConverse)}) Play(h, a);
+    check("stage 5", {{1, crDefault}, {3, crHandPoint}, {6, crHandPoint}, {12, crDefault}});
+    h.Move(300, 20);
+    EXPECT_EQ(h.backend().Cursor(), crDefault) << "off the board";
+}
+
+TEST(ExercisePreview, TheDraggedCaptionFollowsThePointerUnderTheSlots) {
+    AppHarness h;
+    h.Start();
+    Play(h, kPalette);
+    const PixelImage before = h.Frame();
+    h.Move(60, 62 + kTop);
+    h.Down(60, 62 + kTop);
+    h.Move(260, 180 + kTop);
+    const PixelImage during = h.Frame();
+    // x=y's text cell now starts at (260 - 14, 180 - 10) on the board.
+    int changed = 0;
+    for (int y = 170 + kTop; y < 191 + kTop; ++y)
+        for (int x = 246; x < 281; ++x) changed += before.pixels[y * 640 + x] != during.pixels[y * 640 + x];
+    EXPECT_GT(changed, 30);
+    EXPECT_TRUE(Dragging);
+    h.Up(260, 180 + kTop);
+    const PixelImage& after = h.Frame();
+    for (int y = kTop; y < kTop + 336; ++y)
+        for (int x = 0; x < 640; ++x)
+            ASSERT_EQ(after.pixels[y * 640 + x], before.pixels[y * 640 + x]) << "a drop on nothing shows the palette only";
+}
+
+TEST(ExerciseFailure, AMissingBoardPictureDuringADragEndsTheDragAtTheRelease) {
+    AppHarness h;
+    h.Start();
+    Play(h, kPalette);
+    h.Remove("text1.bmp");
+    h.Move(60, 62 + kTop);
+    h.Down(60, 62 + kTop);
+    h.Move(40, 300 + kTop);
+    ASSERT_EQ(h.backend().boxes.size(), 1u) << "the preview's reload fails";
+    h.Up(40, 300 + kTop);
+    EXPECT_EQ(h.backend().boxes.size(), 2u) << "so does the release redraw";
+    EXPECT_TRUE(BoardItems[SlotP].Filled) << "what the drop stored before the failure stands";
+    EXPECT_FALSE(Dragging);
+    h.Move(42, 300 + kTop);
+    EXPECT_EQ(h.backend().boxes.size(), 2u) << "no drag is left to preview";
+    h.Restore("text1.bmp");
+    Play(h, Drag(9, SlotQ));
+    EXPECT_EQ(Stage, 3);
+}
+
+}  // namespace

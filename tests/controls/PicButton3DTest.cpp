@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "controls/PicButton3D.h"
+#include "tests/support/PixelProbe.h"
+#include "toolkit/Application.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Form.h"
+#include "toolkit/QueueBackend.h"
+
+using namespace tk;
+
+namespace {
+
+void Solid(TPicture& p, int w, int h, TColor c) {
+    auto b = std::make_unique<TBitmap>();
+    b->SetSize(w, h);
+    b->Canvas().Brush.Color = c;
+    b->Canvas().FillRect({0, 0, w, h});
+    p.Adopt(std::move(b));
+}
+
+constexpr TColor kNorm = 0x101010, kDown = 0x202020, kOver = 0x303030, kDisable = 0x404040;
+
+class Button : public ::testing::Test {
+protected:
+    Button() {
+        app.CreateForm(form);
+        form->SetClientSize(200, 100);
+        button = new TPicButton3D(form);
+        button->SetBounds(20, 20, 40, 20);
+        button->SetAutoSize(true);
+        Solid(button->Picture(), 40, 20, kNorm);
+        Solid(button->PicNorm(), 40, 20, kNorm);
+        Solid(button->PicDown(), 40, 20, kDown);
+        Solid(button->PicOver(), 40, 20, kOver);
+        Solid(button->PicDisable(), 40, 20, kDisable);
+        app.ShowMainForm();
+    }
+    // The colour the window shows in the middle of the button.
+    TColor Shown() {
+        app.ProcessMessages();
+        return probe::At(backend->LastFrame(), 30, 30);
+    }
+    void Send(Event::Type t, int x, int y, TMouseButton b = mbLeft) {
+        backend->Push({t, x, y, b});
+        app.ProcessMessages();
+    }
+
+    QueueBackend* backend = new QueueBackend;
+    TApplication app{std::unique_ptr<Backend>(backend)};
+    TForm* form = nullptr;
+    TPicButton3D* button = nullptr;
+};
+
+TEST(PicButton3D, ANewButtonIs105SquareNormalAndEnabled) {
+    TForm form;
+    TPicButton3D b(&form);
+    EXPECT_EQ(b.Width(), 105);
+    EXPECT_EQ(b.Height(), 105);
+    EXPECT_EQ(b.PicState(), TPicButton3D::stNormal);
+    EXPECT_FALSE(b.Disabled());
+    EXPECT_TRUE(b.Enabled());
+    EXPECT_TRUE(b.ControlStyle & csReplicatable);
+}
+
+TEST_F(Button, LooksFollowThePointerAndEveryButton) {
+    using T = Event::Type;
+    struct Step {
+        T type;
+        int x, y;
+        TMouseButton button;
+        TPicButton3D::TPicState state;
+        TColor shown;
+    } steps[] = {
+        {T::MouseMove, 30, 30, mbLeft, TPicButton3D::stOver, kOver},
+        {T::MouseDown, 30, 30, mbRight, TPicButton3D::stDown, kDown},
+        {T::MouseUp, 30, 30, mbRight, TPicButton3D::stOver, kOver},
+        {T::MouseDown, 30, 30, mbMiddle, TPicButton3D::stDown, kDown},
+        {T::MouseUp, 30, 30, mbMiddle, TPicButton3D::stOver, kOver},
+        {T::MouseDown, 30, 30, mbLeft, TPicButton3D::stDown, kDown},
+        // Moving off during the hold: the leave shows the normal look...
+        {T::MouseMove, 150, 80, mbLeft, TPicButton3D::stNormal, kNorm},
+        // ...and the release the hovered one, although the pointer is outside.
+        {T::MouseUp, 150, 80, mbLeft, TPicButton3D::stOver, kOver},
+        {T::MouseMove, 160, 80, mbLeft, TPicButton3D::stOver, kOver},
+        {T::MouseMove, 30, 30, mbLeft, TPicButton3D::stOver, kOver},
+        {T::MouseMove, 150, 80, mbLeft, TPicButton3D::stNormal, kNorm},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        Send(s.type, s.x, s.y, s.button);
+        EXPECT_EQ(button->PicState(), s.state) << "step " << i;
+        EXPECT_EQ(Shown(), s.shown) << "step " << i;
+        ++i;
+    }
+    EXPECT_FALSE(button->InPaint());
+}
+
+TEST_F(Button, OnlyTheLeftButtonClicksAndTheClickSeesThePressedLook) {
+    int clicks = 0;
+    TPicButton3D::TPicState during{};
+    button->OnClick = [&](TObject*) {
+        ++clicks;
+        during = button->PicState();
+    };
+    for (TMouseButton b : {mbRight, mbMiddle, mbLeft}) {
+        Send(Event::Type::MouseDown, 30, 30, b);
+        Send(Event::Type::MouseUp, 30, 30, b);
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(during, TPicButton3D::stDown);
+}
+
+TEST_F(Button, DisabledKeepsItsLookAndTakesNoPress) {
+    int presses = 0;
+    button->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
+    button->SetDisabled(true);
+    EXPECT_FALSE(button->Enabled());
+    EXPECT_EQ(Shown(), kDisable);
+    Send(Event::Type::MouseMove, 30, 30);
+    EXPECT_EQ(button->PicState(), TPicButton3D::stDisabled);
+    Send(Event::Type::MouseDown, 30, 30);
+    Send(Event::Type::MouseUp, 30, 30);
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(Shown(), kDisable);
+    Send(Event::Type::MouseMove, 150, 80);
+    EXPECT_EQ(button->PicState(), TPicButton3D::stDisabled);
+
+    // Enabled again under the pointer: normal until the next leave and enter.
+    Send(Event::Type::MouseMove, 30, 30);
+    button->SetDisabled(false);
+    EXPECT_EQ(Shown(), kNorm);
+    Send(Event::Type::MouseMove, 31, 30);
+    EXPECT_EQ(Shown(), kNorm);
+    Send(Event::Type::MouseMove, 150, 80);
+    Send(Event::Type::MouseMove, 30, 30);
+    EXPECT_EQ(Shown(), kOver);
+}
+
+TEST_F(Button, DisabledWithoutItsPictureDrawsNothing) {
+    button->PicDisable().SetGraphic(nullptr);
+    button->SetDisabled(true);
+    EXPECT_EQ(Shown(), form->Color);
+    Send(Event::Type::MouseMove, 30, 30);
+    Send(Event::Type::MouseDown, 30, 30);
+    EXPECT_EQ(Shown(), form->Color);
+    EXPECT_FALSE(button->ControlStyle & csOpaque);
+}
+
+TEST_F(Button, SettingAPropertyToItsValueRepaintsNothing) {
+    app.ProcessMessages();
+    const int presented = backend->Presented();
+    button->SetStretch(false);
+    button->SetCenter(false);
+    button->SetTransparent(false);
+    app.ProcessMessages();
+    EXPECT_EQ(backend->Presented(), presented);
+    button->SetCenter(true);
+    app.ProcessMessages();
+    EXPECT_EQ(backend->Presented(), presented + 1);
+}
+
+TEST_F(Button, DrawRectPlacesThePicture) {
+    button->SetAutoSize(false);
+    button->SetBounds(20, 20, 95, 30);
+    Solid(button->PicNorm(), 100, 20, kNorm);
+    app.ProcessMessages();  // a paint copies the look into the displayed picture
+    EXPECT_EQ(button->Picture().Width(), 100);
+    TRect r = button->DrawRect();
+    EXPECT_EQ(r.Left, 0);
+    EXPECT_EQ(r.Right, 100);
+    button->SetCenter(true);
+    r = button->DrawRect();
+    EXPECT_EQ(r.Left, -2) << "(95 - 100) / 2 rounds toward zero";
+    EXPECT_EQ(r.Top, 5);
+    EXPECT_EQ(r.Width(), 100);
+    button->SetStretch(true);
+    r = button->DrawRect();
+    EXPECT_EQ(r.Left, 0);
+    EXPECT_EQ(r.Right, 95);
+    EXPECT_EQ(r.Bottom, 30) << "stretch wins over centre";
+}
+
+TEST_F(Button, AutoSizeFollowsTheShownLooksSize) {
+    Solid(button->PicOver(), 50, 24, kOver);
+    Send(Event::Type::MouseMove, 30, 30);
+    app.ProcessMessages();
+    EXPECT_EQ(button->Width(), 50);
+    EXPECT_EQ(button->Height(), 24);
+    Send(Event::Type::MouseMove, 150, 80);
+    app.ProcessMessages();
+    EXPECT_EQ(button->Width(), 40);
+    EXPECT_EQ(button->Height(), 20);
+}
+
+TEST_F(Button, ALookChangedWhileShownAppearsAtTheNextPaintOnly) {
+    EXPECT_EQ(Shown(), kNorm);
+    Solid(button->PicNorm(), 40, 20, 0x505050);
+    EXPECT_EQ(Shown(), kNorm);
+    // Assigning the displayed picture invalidates; the paint shows the current look again.
+    TPicture other;
+    Solid(other, 40, 20, 0x606060);
+    button->SetPicture(other);
+    EXPECT_EQ(Shown(), 0x505050u);
+}
+
+TEST_F(Button, PaintProcessesPendingMessagesWithInPaintSet) {
+    bool inPaintSeen = false;
+    form->OnMouseMove = [&](TObject*, TShiftState, int, int) { inPaintSeen = button->InPaint(); };
+    backend->Move(150, 90);
+    button->Repaint();
+    EXPECT_TRUE(inPaintSeen) << "the queued move ran inside the paint";
+    EXPECT_FALSE(button->InPaint());
+}
+
+TEST_F(Button, ProgressRepaintsOnlyWhenIncrementalAndPassesOn) {
+    int passed = 0;
+    button->OnProgress = [&](TObject*, TProgressStage, std::uint8_t pct, bool, const TRect&, const std::string& msg) {
+        ++passed;
+        EXPECT_EQ(pct, 40);
+        EXPECT_EQ(msg, "m");
+    };
+    button->HandlePictureProgress(button, TProgressStage::psRunning, 40, true, {}, "m");
+    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(button->GetPalette(), 0u);
+    EXPECT_FALSE(button->NotifyPaletteChange());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "tests/support/AppHarness.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/Unit1.h"
+#include "board/ExerciseState.h"
+#include "toolkit/Form.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path BuiltData() {
+    const char* build = std::getenv("TAVO_BUILD_DIR");
+    return fs::path(build ? build : TAVO_BUILD_DIR) / "tupian";
+}
+
+}  // namespace
+
+AppHarness::AppHarness(std::initializer_list<const char*> missing) {
+    static std::atomic<int> counter{0};
+    folder_ = fs::temp_directory_path() /
+              ("tavo-app-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "tupian");
+    for (const char* f : {"screen.jpg", "back.jpg", "text1.bmp", "tishi.bmp"})
+        fs::copy_file(BuiltData() / f, folder_ / "tupian" / f);
+    for (const char* f : missing) fs::remove(folder_ / "tupian" / f);
+
+    ResetExerciseState();
+    Started = false;
+    BackgroundJpeg.reset();
+    OverrideBaseFolder(folder_.string() + "/");
+    backend_ = new tk::QueueBackend;
+    app_ = std::make_unique<tk::TApplication>(std::unique_ptr<tk::Backend>(backend_));
+    app_->CreateForm(Form1);
+    app_->ShowMainForm();
+}
+
+AppHarness::~AppHarness() {
+    app_.reset();
+    Form1 = nullptr;
+    OverrideBaseFolder("");
+    std::error_code ec;
+    fs::permissions(folder_ / "tupian", fs::perms::owner_all, ec);
+    fs::remove_all(folder_, ec);
+}
+
+void AppHarness::Break(const std::string& name, const std::string& bytes) {
+    std::error_code ec;
+    fs::remove_all(DataFile(name), ec);
+    std::ofstream(DataFile(name), std::ios::binary) << bytes;
+}
+
+void AppHarness::Remove(const std::string& name) { fs::remove_all(DataFile(name)); }
+
+void AppHarness::Restore(const std::string& name) {
+    std::error_code ec;
+    fs::remove_all(DataFile(name), ec);
+    fs::copy_file(BuiltData() / name, DataFile(name));
+}
+
+void AppHarness::Pump() { app_->ProcessMessages(); }
+
+void AppHarness::Move(int x, int y) {
+    backend_->Move(x, y);
+    Pump();
+}
+
+void AppHarness::Down(int x, int y, tk::TMouseButton b) {
+    backend_->Down(x, y, b);
+    Pump();
+}
+
+void AppHarness::Up(int x, int y, tk::TMouseButton b) {
+    backend_->Up(x, y, b);
+    Pump();
+}
+
+void AppHarness::Click(int x, int y, tk::TMouseButton b) {
+    Move(x, y);
+    Down(x, y, b);
+    Up(x, y, b);
+}
+
+void AppHarness::Drag(int fromX, int fromY, int toX, int toY) {
+    constexpr int kBoardTop = 104;
+    Move(fromX, fromY + kBoardTop);
+    Down(fromX, fromY + kBoardTop);
+    for (int i = 1; i <= 3; ++i)
+        Move(fromX + (toX - fromX) * i / 3, fromY + kBoardTop + (toY - fromY) * i / 3);
+    Up(toX, toY + kBoardTop);
+}
+
+const tk::PixelImage& AppHarness::Frame() {
+    Pump();
+    return backend_->LastFrame();
+}

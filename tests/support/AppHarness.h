@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "toolkit/Application.h"
+#include "toolkit/QueueBackend.h"
+
+// The whole program on a backend without a display, reading a scratch copy of the data folder
+// that a test may break and mend.
+class AppHarness {
+public:
+    // The files named in missing are removed before the window is created.
+    explicit AppHarness(std::initializer_list<const char*> missing = {});
+    ~AppHarness();
+
+    tk::QueueBackend& backend() { return *backend_; }
+    tk::TApplication& app() { return *app_; }
+    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path DataFile(const std::string& name) const { return folder_ / "tupian" / name; }
+    // Replaces a data file by the given bytes.
+    void Break(const std::string& name, const std::string& bytes);
+    void Remove(const std::string& name);
+    void Restore(const std::string& name);
+
+    // Window coordinates; each call dispatches at once.
+    void Move(int x, int y);
+    void Down(int x, int y, tk::TMouseButton b = tk::mbLeft);
+    void Up(int x, int y, tk::TMouseButton b = tk::mbLeft);
+    void Click(int x, int y, tk::TMouseButton b = tk::mbLeft);
+    // Board coordinates: a left drag with a few moves on the way.
+    void Drag(int fromX, int fromY, int toX, int toY);
+    // The first left click on the title screen.
+    void Start() { Click(320, 240); }
+
+    // The frame the window shows now.
+    const tk::PixelImage& Frame();
+
+private:
+    void Pump();
+
+    std::filesystem::path folder_;
+    tk::QueueBackend* backend_;
+    std::unique_ptr<tk::TApplication> app_;
+};
