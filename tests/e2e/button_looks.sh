@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The command buttons' hovered and pressed looks, and the tip each one writes in the tip strip.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+start_tavo
+open_lesson
+cp "$SHOT" normal.png
+
+STRIP="381 442 254 34"
+TIP="391 447 240 26"  # the tip is written from (10,5) of the strip
+
+looks_apart() {  # looks_apart A B X Y W H: the two screenshots show the rectangle differently
+    [ "$(differing "$1" "$2" "$3" "$4" "$5" "$6" "" "" 0)" -ge $(($5 * $6 / 10)) ]
+}
+tip_differs_from() { [ "$(shape "$SHOT" $TIP "$DARK")" != "$1" ] && [ "$(count "$SHOT" $TIP "$DARK")" -ge 30 ]; }
+
+expect_eq "ink in the strip before any hover" "$(count normal.png $STRIP "$DARK")" 0
+
+echo "hover each button in turn"
+# name, a point on the button, its rectangle, its tip; tips are in the default face (the stand-in
+# for MS Sans Serif) at 14 pt, 19 px.
+TIPS=(显示命题元素 清除选择 帮助 退出)
+previous=none
+declare -A tip_shape tip_right
+for row in "palette 95 459 57 448 76 23 显示命题元素" "clear 270 460 240 450 62 21 清除选择" \
+    "help 540 34 524 26 34 17 帮助" "quit 593 34 577 26 34 17 退出"; do
+    read -r name px py x y w h tip <<<"$row"
+    move 320 60
+    move "$px" "$py"
+    move $((px + 1)) "$py"
+    wait_until 3 "hover-$name" eval "looks_apart normal.png \$SHOT $x $y $w $h && tip_differs_from $previous"
+    previous=$(shape "$SHOT" $TIP "$DARK")
+    read -r n x0 x1 y0 y1 < <(extent "$SHOT" $TIP "$DARK")
+    note "$name tip ink: $n pixels, x $x0..$x1, y $y0..$y1"
+    expect_ge "$name tip starts at" "$x0" 391
+    expect_le "$name tip starts at" "$x0" 395
+    expect_ge "$name tip top" "$y0" 447
+    others=()
+    for t in "${TIPS[@]}"; do [ "$t" = "$tip" ] || others+=("$t"); done
+    reads_as "$SHOT" $TIP "$DARK" "#000000" "DejaVu Sans 19" "$tip" "${others[@]}" || die "the $name tip is not $tip"
+    # Only this button looks hovered; the others are back to normal.
+    for other in "57 448 76 23" "240 450 62 21" "524 26 34 17" "577 26 34 17"; do
+        [ "$other" = "$x $y $w $h" ] && continue
+        expect_eq "$name hovered: other button at ${other// /,} unchanged" \
+            "$(differing normal.png "$SHOT" $other "" "" 0)" 0
+    done
+    tip_shape[$name]=$previous
+    tip_right[$name]=$x1
+done
+
+echo "the tip stays when the pointer leaves"
+move 320 60
+wait_until 3 left-quit eval '[ "$(differing normal.png $SHOT 577 26 34 17 "" "" 0)" -eq 0 ]'
+expect_eq "strip pixels changed by leaving" "$(differing hover-quit.png "$SHOT" $STRIP "" "" 0)" 0
+
+echo "palette tip, then help tip alone"
+move 95 459
+move 96 459
+wait_until 3 palette-again eval 'looks_apart normal.png $SHOT 57 448 76 23 && tip_differs_from ${tip_shape[quit]}'
+expect_eq "palette tip again" "$(shape "$SHOT" $TIP "$DARK")" "${tip_shape[palette]}"
+move 320 60
+move 540 34
+move 541 34
+wait_until 3 help-after-palette tip_differs_from "${tip_shape[palette]}"
+expect_eq "help tip after the palette tip" "$(shape "$SHOT" $TIP "$DARK")" "${tip_shape[help]}"
+expect_eq "ink right of the help tip" "$(count "$SHOT" $((tip_right[help] + 1)) 442 $((634 - tip_right[help])) 34 "$DARK")" 0
+
+echo "pressed looks"
+cp "$SHOT" hovered-help.png
+xdotool mousedown 1
+wait_until 3 pressed-help eval 'looks_apart hovered-help.png $SHOT 524 26 34 17 && looks_apart normal.png $SHOT 524 26 34 17'
+# Let go away from the button: no click, so no help and no error box.
+move 320 60
+release
+sleep 0.5
+expect_eq "top-level windows after a release off the help button" \
+    "$(xwininfo -root -children | grep -c '^ *0x')" 1
+
+move 95 459
+move 96 459
+wait_until 3 hovered-palette eval 'looks_apart normal.png $SHOT 57 448 76 23'
+xdotool mousedown 1
+wait_until 3 pressed-palette eval 'looks_apart hovered-palette.png $SHOT 57 448 76 23 && looks_apart normal.png $SHOT 57 448 76 23'
+release
+wait_until 3 released-palette eval '[ "$(differing hovered-palette.png $SHOT 57 448 76 23 "" "" 0)" -eq 0 ]'
+app_alive || die "tavo ended"
+echo "PASS"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# With no CHM viewer to be found, the help button shows an error box and the program goes on.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+mkdir empty
+start_tavo PATH="$PWD/empty"
+open_lesson
+
+top_windows() { xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}'; }
+expect_eq "top-level windows before" "$(top_windows | wc -l)" 1
+
+move $HELP_BUTTON
+xdotool click 1
+box=""
+for _ in $(seq 30); do
+    box=$(top_windows | grep -vix "$(printf '0x%x' "$WIN")" | head -1) || true
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || die "no error box within 3 s"
+sleep 0.3
+import -window "$box" error-box.png
+note "error box $box: $(xwininfo -id "$box" | awk '/Width|Height/ {printf "%s%s ", $1, $2}')"
+expect_eq "error box title" "$(xprop -id "$box" WM_NAME | sed -n 's/.*= "\(.*\)"/\1/p')" tavo
+# The box is not blank: it shows a message and a button.
+expect_ge "differently coloured pixels in the box" "$(convert error-box.png -format %k info:)" 3
+
+echo "dismiss it"
+# Keys go to the focused window, and that is the main window until the box has the focus.
+timeout 5 xdotool windowfocus --sync "$box" || die "the error box did not take the focus"
+xdotool key Return
+for _ in $(seq 30); do
+    [ "$(top_windows | wc -l)" -eq 1 ] && break
+    sleep 0.1
+done
+expect_eq "top-level windows after Return" "$(top_windows | wc -l)" 1
+
+echo "the program goes on"
+app_alive || die "tavo ended after the error box"
+shot after-box
+before=$(shape "$SHOT" 391 447 240 26 "$DARK")
+move $QUIT_BUTTON
+move 594 34
+wait_until 3 quit-hovered eval '[ "$(shape $SHOT 391 447 240 26 "$DARK")" != "$before" ]'
+echo "PASS"

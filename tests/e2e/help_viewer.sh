@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The help button hands help.CHM beside the executable to a CHM viewer, at each click.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+# A stand-in viewer: one line per argument into a file of its own per call.
+mkdir viewer
+cat >viewer/xchm <<EOF
+#!/bin/sh
+n=\$(ls "$PWD" | grep -c '^xchm-call-')
+for a in "\$@"; do printf '%s\n' "\$a"; done >"$PWD/call.tmp.\$\$"
+mv "$PWD/call.tmp.\$\$" "$PWD/xchm-call-\$((n + 1)).txt"
+EOF
+chmod +x viewer/xchm
+
+start_tavo PATH="$PWD/viewer:$PATH"
+open_lesson
+
+# click_help N: clicks the help button and waits up to a second for the Nth call of the viewer.
+click_help() {
+    move $HELP_BUTTON
+    local start=$EPOCHREALTIME
+    xdotool click 1
+    while [ ! -e "xchm-call-$1.txt" ]; do
+        awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {exit !(b - a > 1.0)}' && die "the viewer was not called within a second"
+        sleep 0.02
+    done
+    note "viewer call $1 after $(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.2f", b - a}') s"
+}
+
+echo "first click"
+click_help 1
+mapfile -t args <xchm-call-1.txt
+expect_eq "viewer arguments" "${#args[@]}" 1
+[ "${args[0]}" -ef "$APP_DIR/help.CHM" ] || die "viewer got '${args[0]}', not help.CHM beside tavo"
+note "ok viewer got ${args[0]}"
+
+echo "the program goes on"
+sleep 0.3
+app_alive || die "tavo ended after the help button"
+expect_eq "top-level windows" "$(xwininfo -root -children | grep -c '^ *0x')" 1
+# Still answering the pointer: the quit button's hover writes a new tip.
+shot help-clicked
+before=$(shape "$SHOT" 391 447 240 26 "$DARK")
+move $QUIT_BUTTON
+move 594 34
+wait_until 3 quit-hovered eval '[ "$(shape $SHOT 391 447 240 26 "$DARK")" != "$before" ]'
+
+echo "second click"
+click_help 2
+expect_eq "second call's arguments" "$(cat xchm-call-2.txt)" "${args[0]}"
+sleep 0.3
+app_alive || die "tavo ended after the second help click"
+echo "PASS"

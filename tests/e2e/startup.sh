@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Start-up: the window's geometry and hints, the title screen, and the lesson screen after a left click.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+# Bare Xvfb has no _MOTIF_WM_HINTS atom; without it SDL sets no hint we could read.
+xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0
+start_tavo
+
+echo "window"
+info=$(xwininfo -id "$WIN")
+field() { awk -F: -v k="$1" '$1 ~ k {gsub(/ /, "", $2); print $2}' <<<"$info"; }
+expect_eq "width" "$(field 'Width')" 640
+expect_eq "height" "$(field 'Height')" 482
+expect_eq "left edge, centred on 1024" "$(field 'Absolute upper-left X')" $(((1024 - 640) / 2))
+expect_eq "top edge, centred on 768" "$(field 'Absolute upper-left Y')" $(((768 - 482) / 2))
+# Motif hints: flags, functions, decorations, ...; flag 2 says the decorations field counts.
+hints=$(xprop -id "$WIN" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ' ')
+[ -n "$hints" ] || die "no _MOTIF_WM_HINTS on the window"
+IFS=, read -r flags _ decorations _ <<<"$hints"
+expect_eq "decorations flag set" $((flags & 2)) 2
+expect_eq "decorations" $((decorations)) 0
+class=$(xprop -id "$WIN" WM_CLASS)
+[[ $class == *'"tavo"'* ]] || die "WM_CLASS is $class"
+note "ok $class"
+
+echo "title screen"
+wait_until 10 title shows_picture "$APP_DIR/tupian/screen.jpg"
+# The comparison must tell the two backgrounds apart for any of this to mean something.
+expect_ge "title pixels unlike back.jpg" "$(differing "$SHOT" "$APP_DIR/tupian/back.jpg" 0 0 640 482)" 100000
+click_at 320 60 3
+sleep 0.5
+shot after-right-click
+expect_eq "pixels changed by a right click" "$(differing title.png "$SHOT" 0 0 640 482 0 0 0)" 0
+
+echo "lesson screen"
+click_at 320 60
+wait_until 5 lesson band_is_back
+lesson=$SHOT
+# Each button covers its place in the layout: the bands around it already matched back.jpg.
+for button in "palette 57 448 76 23" "clear 240 450 62 21" "help 524 26 34 17" "quit 577 26 34 17"; do
+    read -r name x y w h <<<"$button"
+    expect_ge "$name button pixels unlike back.jpg" "$(differing "$lesson" "$APP_DIR/tupian/back.jpg" "$x" "$y" "$w" "$h")" $((w * h * 6 / 10))
+done
+
+# The board's frame: teal bevels along the edges and the dividers, in board coordinates.
+for line in "0 0 640 4" "0 333 640 3" "0 223 640 5" "0 270 640 5" "0 0 5 336" "635 0 5 336" \
+    "410 4 5 219" "78 228 5 105" "156 228 5 105" "321 228 5 105" "485 228 5 105"; do
+    read -r x y w h <<<"$line"
+    expect_ge "teal in frame line $x,$y ${w}x$h" "$(count "$lesson" "$x" $((B + y)) "$w" "$h" "$TEAL")" $((w * h * 95 / 100))
+done
+# Just inside the frame there is no teal: the lines stand exactly where documented.
+for cell in "5 4 405 1" "5 222 405 1" "5 4 1 219" "409 4 1 219" "5 275 73 58" "83 275 73 58" "161 275 160 58" \
+    "326 275 159 58" "490 275 145 58"; do
+    read -r x y w h <<<"$cell"
+    expect_eq "teal inside cell $x,$y ${w}x$h" "$(count "$lesson" "$x" $((B + y)) "$w" "$h" "$TEAL")" 0
+done
+NEAR_WHITE='r >= 240 && r <= 250 && g >= 248 && b >= 248'
+expect_eq "near-white work area below the prompt" "$(count "$lesson" 5 $((B + 85)) 405 138 "$NEAR_WHITE")" $((405 * 138))
+expect_eq "near-white work area above the prompt" "$(count "$lesson" 5 $((B + 4)) 405 56 "$NEAR_WHITE")" $((405 * 56))
+# The panel's blue runs from about (100,180,205) at its left to (175,215,237) at its right.
+read -r _ _ r g b < <(pixels "$lesson" 416 $((B + 8)) 1 1)
+(((r - 100) ** 2 < 400 && (g - 180) ** 2 < 400 && (b - 205) ** 2 < 400)) || die "panel left is $r,$g,$b"
+note "ok panel left: $r,$g,$b"
+read -r _ _ r g b < <(pixels "$lesson" 633 $((B + 8)) 1 1)
+(((r - 175) ** 2 < 400 && (g - 215) ** 2 < 400 && (b - 237) ** 2 < 400)) || die "panel right is $r,$g,$b"
+note "ok panel right: $r,$g,$b"
+
+# The prompt: black text on an opaque white box whose corner is board (60,60).
+expect_ge "dark ink of the prompt" "$(count "$lesson" 60 164 240 17 "$DARK")" 200
+expect_ge "white box behind the prompt" "$(count "$lesson" 60 164 220 18 "$WHITE")" 2000
+read -r n x0 x1 y0 y1 < <(extent "$lesson" 40 144 300 60 "$WHITE")
+expect_eq "white box's left edge" "$x0" 60
+expect_eq "white box's top edge" "$y0" 164
+expect_ge "white box's right edge" "$x1" 200
+read -r n x0 x1 y0 y1 < <(extent "$lesson" 40 144 300 60 "$DARK")
+expect_ge "prompt ink's left edge" "$x0" 60
+expect_le "prompt ink's left edge" "$x0" 70
+expect_le "prompt ink's bottom edge" "$y1" 182
+# The default face (the stand-in for MS Sans Serif) at 12 pt, 16 px; the inner quotes are ASCII.
+reads_as "$lesson" 60 164 240 20 "$DARK" "#000000" "DejaVu Sans 16" '请先单击"元素库"显示命题元素' \
+    '请先单击元素库显示命题元素' '请先单击“元素库”显示命题元素' || die "the prompt reads otherwise"
+
+echo "a second click"
+click_at 320 60
+click_at 200 200
+sleep 0.5
+shot after-second-click
+expect_eq "pixels changed by later clicks" "$(differing "$lesson" "$SHOT" 0 0 640 482 0 0 0)" 0
+app_alive || die "tavo ended"
+echo "PASS"
