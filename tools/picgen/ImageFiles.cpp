@@ -130,6 +130,18 @@ Bytes EncodeJpeg(const Raster& raster, int quality) {
     return out;
 }
 
+Bytes EncodePng(cairo_surface_t* surface) {
+    Bytes out;
+    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* bytes = static_cast<Bytes*>(closure);
+        bytes->insert(bytes->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface, append, &out) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot encode a PNG");
+    return out;
+}
+
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

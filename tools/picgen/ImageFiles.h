@@ -21,6 +21,9 @@ Bytes EncodeBmp4(int width, int height, const std::vector<std::uint8_t>& indices
 // Baseline JPEG without chroma subsampling, so small captions stay sharp.
 Bytes EncodeJpeg(const Raster& raster, int quality);
 
+// PNG of a Cairo image surface, with its transparency.
+Bytes EncodePng(cairo_surface_t* surface);
+
 // Writes the whole file, replacing it; throws on any failure.
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
 

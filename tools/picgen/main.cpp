@@ -1,6 +1,7 @@
 // picgen draws the pictures that the program carries inside it and those of its data folder.
 //   picgen data DIR       writes screen.jpg, back.jpg, text1.bmp and tishi.bmp into DIR
 //   picgen embedded DIR   writes the embedded pictures and embedded_assets.cpp into DIR
+//   picgen icons DIR      writes the desktop's icons as DIR/NxN/apps/tavo.png
 // The output depends only on this code and the installed fonts, so repeated runs give the
 // same bytes.
 
@@ -84,18 +85,33 @@ void WriteEmbedded(const TextPainter& text, const fs::path& dir) {
     source.Write(dir / "embedded_assets.cpp");
 }
 
+// The sizes that desktop menus, docks and launchers ask the icon theme for.
+void WriteDesktopIcons(const fs::path& dir) {
+    const IconPainter icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const fs::path folder = dir / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+        fs::create_directories(folder);
+        WriteFile(folder / "tavo.png", icon.PaintPng(size));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::string(argv[1]) != "data" && std::string(argv[1]) != "embedded")) {
-        std::cerr << "usage: picgen data|embedded DIR\n";
+    const std::string mode = argc == 3 ? argv[1] : "";
+    if (mode != "data" && mode != "embedded" && mode != "icons") {
+        std::cerr << "usage: picgen data|embedded|icons DIR\n";
         return 2;
     }
     try {
         const fs::path dir = argv[2];
         fs::create_directories(dir);
+        if (mode == "icons") {
+            WriteDesktopIcons(dir);
+            return 0;
+        }
         const TextPainter text;
-        if (std::string(argv[1]) == "data")
+        if (mode == "data")
             WriteDataFolder(text, dir);
         else
             WriteEmbedded(text, dir);

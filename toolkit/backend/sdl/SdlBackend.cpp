@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "toolkit/backend/DisplayScale.h"
+
 namespace tk {
 namespace {
 
@@ -22,11 +24,15 @@ public:
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // A finger works the lesson like the mouse: SDL turns touches into mouse events, which
+        // are handled whatever device they name.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         else videoUp_ = true;
     }
 
     ~SdlBackend() override {
+        if (frameSurface_) SDL_FreeSurface(frameSurface_);
         for (SDL_Cursor* c : cursors_)
             if (c) SDL_FreeCursor(c);
         if (window_) SDL_DestroyWindow(window_);
@@ -35,8 +41,11 @@ public:
 
     void OpenWindow(const WindowSpec& request) override {
         if (!videoUp_) return;
+        // The factor is settled once: the window cannot be resized or moved to another screen.
+        scale_ = DisplayScale::Choose(PrimaryDisplay(), request.clientWidth, request.clientHeight);
         window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   request.clientWidth, request.clientHeight, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+                                   scale_.ToWindow(request.clientWidth), scale_.ToWindow(request.clientHeight),
+                                   SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
         if (!window_) {
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
             return;
@@ -69,12 +78,13 @@ public:
         if (!window_) return;
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface) return;
-        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.pixels.data()),
-                                                              frame.width, frame.height, 32, frame.width * 4,
-                                                              SDL_PIXELFORMAT_RGB888);
-        if (src) {
-            SDL_BlitSurface(src, nullptr, surface, nullptr);
-            SDL_FreeSurface(src);
+        if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
+            // The frame's own layout: rows go straight into the window.
+            if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+            scale_.CopyScaled(frame, surface->pixels, surface->w, surface->h, static_cast<std::size_t>(surface->pitch));
+            if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        } else if (SDL_Surface* source = FrameSurface(frame)) {
+            SDL_BlitSurface(source, nullptr, surface, nullptr);
         }
         SDL_UpdateWindowSurface(window_);
     }
@@ -93,6 +103,44 @@ public:
     }
 
 private:
+    static DisplayInfo PrimaryDisplay() {
+        DisplayInfo display;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            display.usableWidth = usable.w;
+            display.usableHeight = usable.h;
+        }
+        // The smaller of the two densities, so that a display with odd pixels is not overscaled.
+        float horizontal = 0, vertical = 0;
+        if (SDL_GetDisplayDPI(0, nullptr, &horizontal, &vertical) == 0) display.dpi = SDL_min(horizontal, vertical);
+        return display;
+    }
+
+    // For a window surface of another pixel format: the frame, scaled, as a surface that SDL
+    // converts while blitting. Made again only when the frame buffer itself changes.
+    SDL_Surface* FrameSurface(const PixelImage& frame) {
+        const PixelImage* source = &frame;
+        if (scale_.Factor() > 1) {
+            scaled_.width = scale_.ToWindow(frame.width);
+            scaled_.height = scale_.ToWindow(frame.height);
+            scaled_.pixels.resize(static_cast<std::size_t>(scaled_.width) * scaled_.height);
+            scale_.CopyScaled(frame, scaled_.pixels.data(), scaled_.width, scaled_.height, scaled_.width * 4u);
+            source = &scaled_;
+        }
+        void* pixels = const_cast<std::uint32_t*>(source->pixels.data());
+        if (!frameSurface_ || frameSurface_->pixels != pixels || frameSurface_->w != source->width ||
+            frameSurface_->h != source->height) {
+            if (frameSurface_) SDL_FreeSurface(frameSurface_);
+            frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, source->width, source->height, 32,
+                                                               source->width * 4, SDL_PIXELFORMAT_RGB888);
+        }
+        return frameSurface_;
+    }
+
+    Event MouseAt(Event::Type type, int x, int y, TMouseButton button = mbLeft) const {
+        return {type, scale_.ToClient(x), scale_.ToClient(y), button};
+    }
+
     bool Translate(const SDL_Event& e, Event& out) {
         switch (e.type) {
             case SDL_QUIT:
@@ -108,7 +156,7 @@ private:
                     x = next.motion.x;
                     y = next.motion.y;
                 }
-                out = {Event::Type::MouseMove, x, y};
+                out = MouseAt(Event::Type::MouseMove, x, y);
                 return true;
             }
             case SDL_MOUSEBUTTONDOWN:
@@ -116,8 +164,8 @@ private:
                 if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT &&
                     e.button.button != SDL_BUTTON_MIDDLE)
                     return false;
-                out = {e.type == SDL_MOUSEBUTTONDOWN ? Event::Type::MouseDown : Event::Type::MouseUp, e.button.x,
-                       e.button.y, ButtonOf(e.button.button)};
+                out = MouseAt(e.type == SDL_MOUSEBUTTONDOWN ? Event::Type::MouseDown : Event::Type::MouseUp,
+                              e.button.x, e.button.y, ButtonOf(e.button.button));
                 return true;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
@@ -139,6 +187,9 @@ private:
     }
 
     SDL_Window* window_ = nullptr;
+    DisplayScale scale_;
+    PixelImage scaled_;
+    SDL_Surface* frameSurface_ = nullptr;
     SDL_Cursor* cursors_[2] = {nullptr, nullptr};
     bool videoUp_ = false;
 };

@@ -1,0 +1,51 @@
+#include "toolkit/backend/DisplayScale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tk {
+
+DisplayScale DisplayScale::Choose(const DisplayInfo& display, int clientWidth, int clientHeight) {
+    // A display that does not know its density or size keeps the window at its own pixels.
+    if (!(display.dpi > 0) || display.usableWidth <= 0 || display.usableHeight <= 0 || clientWidth <= 0 ||
+        clientHeight <= 0)
+        return DisplayScale(1);
+    // Rounding to the nearest factor keeps the window closest to the size it has on a 96-dpi
+    // screen: a 163-dpi monitor doubles it, a 141-dpi laptop panel does not.
+    const double density = std::floor(display.dpi / kDesignDpi + 0.5);
+    const double fitWide = std::floor(display.usableWidth / (clientWidth * kFitMargin));
+    const double fitHigh = std::floor(display.usableHeight / (clientHeight * kFitMargin));
+    const double factor = std::min({density, fitWide, fitHigh});
+    return DisplayScale(factor < 1 ? 1 : static_cast<int>(factor));
+}
+
+DisplayScale::DisplayScale(int factor) : factor_(std::max(1, factor)) {}
+
+int DisplayScale::ToClient(int windowCoordinate) const {
+    const int quotient = windowCoordinate / factor_;
+    return windowCoordinate % factor_ < 0 ? quotient - 1 : quotient;
+}
+
+void DisplayScale::CopyScaled(const PixelImage& frame, void* target, int targetWidth, int targetHeight,
+                              std::size_t targetPitch) const {
+    const int width = std::min(frame.width * factor_, targetWidth);
+    const int height = std::min(frame.height * factor_, targetHeight);
+    if (width <= 0 || height <= 0) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    auto* base = static_cast<std::uint8_t*>(target);
+    for (int y = 0; y * factor_ < height; ++y) {
+        const std::uint32_t* source = frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
+        std::uint8_t* first = base + static_cast<std::size_t>(y) * factor_ * targetPitch;
+        if (factor_ == 1) {
+            std::memcpy(first, source, rowBytes);
+            continue;
+        }
+        // Widen one row, then repeat it for the other rows of its squares.
+        auto* row = reinterpret_cast<std::uint32_t*>(first);
+        for (int x = 0; x < width; ++x) row[x] = source[x / factor_];
+        for (int k = 1; k < factor_ && y * factor_ + k < height; ++k) std::memcpy(first + k * targetPitch, first, rowBytes);
+    }
+}
+
+}  // namespace tk

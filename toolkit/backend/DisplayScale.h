@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "toolkit/PixelImage.h"
+
+namespace tk {
+
+// What the display offers a new window: the area left free by panels and docks, and the pixel
+// density. Zero stands for a value the display does not report.
+struct DisplayInfo {
+    int usableWidth = 0;
+    int usableHeight = 0;
+    double dpi = 0;
+};
+
+// The whole-number factor by which the window is shown on the display. The program draws and
+// handles the mouse in its own client pixels; only presenting and pointer positions pass
+// through this factor, so every handler sees the same coordinates at any factor.
+class DisplayScale {
+public:
+    // The layout's pixels are meant for 96 pixels per inch.
+    static constexpr double kDesignDpi = 96;
+    // The scaled window leaves at least a fifth of the usable area free in each direction, so
+    // it never fills the screen or runs under a panel.
+    static constexpr double kFitMargin = 1.25;
+
+    // The factor that brings the window nearest to its designed physical size, as long as the
+    // scaled window fits with the margin above; 1 when the display reports nothing usable.
+    static DisplayScale Choose(const DisplayInfo& display, int clientWidth, int clientHeight);
+
+    explicit DisplayScale(int factor = 1);
+
+    int Factor() const { return factor_; }
+    // A client length in window pixels.
+    int ToWindow(int clientLength) const { return clientLength * factor_; }
+    // A pointer position in window pixels, in client pixels. Rounds toward minus infinity, so
+    // a pointer captured left of or above the window stays outside the client area.
+    int ToClient(int windowCoordinate) const;
+
+    // Writes the frame into a 32-bit pixel buffer of the given size and row pitch in bytes,
+    // each frame pixel becoming a square of Factor() by Factor() pixels; whatever falls
+    // outside the buffer is cut off.
+    void CopyScaled(const PixelImage& frame, void* target, int targetWidth, int targetHeight,
+                    std::size_t targetPitch) const;
+
+private:
+    int factor_;
+};
+
+}  // namespace tk
