@@ -11,5 +11,5 @@ int main() {
     app.SetIcon(tk::DecodeBmp({reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()}));
     tk::Application->CreateForm(Form1);
     tk::Application->Run();
-    return 0;
+    return tk::Application->WindowOpen() ? 0 : 1;
 }

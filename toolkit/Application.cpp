@@ -98,17 +98,24 @@ void TApplication::ProcessMessages() {
     }
 }
 
-void TApplication::ShowMainForm() {
-    if (!mainForm_ || windowOpen_) return;
-    backend_->OpenWindow({mainForm_->ClientWidth(), mainForm_->ClientHeight(), mainForm_->Caption,
-                          icon_.pixels.empty() ? nullptr : &icon_});
+bool TApplication::ShowMainForm() {
+    if (!mainForm_) return false;
+    if (windowOpen_) return true;
+    if (!backend_->OpenWindow({mainForm_->ClientWidth(), mainForm_->ClientHeight(), mainForm_->Caption,
+                               icon_.pixels.empty() ? nullptr : &icon_}))
+        return false;
     windowOpen_ = true;
     mainForm_->Repaint();
+    return true;
 }
 
 void TApplication::Run() {
     if (!mainForm_ || terminated_) return;
-    ShowMainForm();
+    // Without a window there is nothing to wait for: the program ends instead of spinning.
+    if (!ShowMainForm()) {
+        terminated_ = true;
+        return;
+    }
     while (!terminated_) {
         ProcessMessages();
         if (terminated_) break;

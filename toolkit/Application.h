@@ -32,7 +32,9 @@ public:
     // Opens the main form's window and runs the loop until Terminate or the window closes.
     void Run();
     // Opens the main form's window and presents its first frame; Run starts with this.
-    void ShowMainForm();
+    // False when no window could be opened.
+    bool ShowMainForm();
+    bool WindowOpen() const { return windowOpen_; }
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
     // Dispatches every pending event, then paints what is marked.

@@ -28,8 +28,8 @@ struct WindowSpec {
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Opens the window centred and borderless.
-    virtual void OpenWindow(const WindowSpec& request) = 0;
+    // Opens the window centred and borderless; false when no window can be opened.
+    virtual bool OpenWindow(const WindowSpec& request) = 0;
     // Takes the next pending event without waiting; false when none is pending.
     virtual bool PollEvent(Event& out) = 0;
     // Blocks until an event is pending.

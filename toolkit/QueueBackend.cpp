@@ -2,10 +2,11 @@
 
 namespace tk {
 
-void QueueBackend::OpenWindow(const WindowSpec& request) {
+bool QueueBackend::OpenWindow(const WindowSpec& request) {
     window_ = request;
     window_.icon = nullptr;
     open_ = true;
+    return true;
 }
 
 bool QueueBackend::PollEvent(Event& out) {

@@ -12,7 +12,7 @@ namespace tk {
 // kept for inspection. Tests and benchmarks drive the whole program through it.
 class QueueBackend : public Backend {
 public:
-    void OpenWindow(const WindowSpec& request) override;
+    bool OpenWindow(const WindowSpec& request) override;
     bool PollEvent(Event& out) override;
     // With nothing queued, waiting ends the session: a Quit is queued instead of blocking.
     void WaitEvent() override;

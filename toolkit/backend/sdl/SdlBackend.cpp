@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "toolkit/backend/DisplayScale.h"
 
@@ -27,8 +28,18 @@ public:
         // A finger works the lesson like the mouse: SDL turns touches into mouse events, which
         // are handled whatever device they name.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
-        else videoUp_ = true;
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+            return;
+        }
+        videoUp_ = true;
+        // With no display SDL falls back to drivers that show nothing; a window there would
+        // leave the program running unseen.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+            std::fprintf(stderr, "No display to open the window on (is DISPLAY set?)\n");
+        else
+            haveDisplay_ = true;
     }
 
     ~SdlBackend() override {
@@ -39,8 +50,8 @@ public:
         if (videoUp_) SDL_Quit();
     }
 
-    void OpenWindow(const WindowSpec& request) override {
-        if (!videoUp_) return;
+    bool OpenWindow(const WindowSpec& request) override {
+        if (!haveDisplay_) return false;
         // The factor is settled once: the window cannot be resized or moved to another screen.
         scale_ = DisplayScale::Choose(PrimaryDisplay(), request.clientWidth, request.clientHeight);
         window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -48,16 +59,24 @@ public:
                                    SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
         if (!window_) {
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
-            return;
+            return false;
         }
-        if (request.icon && request.icon->width > 0) {
-            SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
-                const_cast<std::uint32_t*>(request.icon->pixels.data()), request.icon->width, request.icon->height, 32,
-                request.icon->width * 4, SDL_PIXELFORMAT_RGB888);
-            if (icon) {
-                SDL_SetWindowIcon(window_, icon);
-                SDL_FreeSurface(icon);
-            }
+        if (request.icon && request.icon->width > 0) SetIcon(*request.icon);
+        return true;
+    }
+
+    // The icon's white background is see-through, as an icon's mask would make it.
+    void SetIcon(const PixelImage& art) {
+        std::vector<std::uint32_t> argb(art.pixels.size());
+        for (std::size_t i = 0; i < argb.size(); ++i) {
+            const std::uint32_t rgb = art.pixels[i] & 0xFFFFFF;
+            argb[i] = rgb == 0xFFFFFF ? 0u : (0xFF000000u | rgb);
+        }
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), art.width, art.height, 32, art.width * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+        if (icon) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
         }
     }
 
@@ -192,6 +211,7 @@ private:
     SDL_Surface* frameSurface_ = nullptr;
     SDL_Cursor* cursors_[2] = {nullptr, nullptr};
     bool videoUp_ = false;
+    bool haveDisplay_ = false;
 };
 
 }  // namespace
