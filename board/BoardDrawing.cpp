@@ -179,7 +179,14 @@ void DrawVerdicts(TImage& board) {
     c.Font.Color = clBlack;
 }
 
+// A picture that loads replaces the filled one unseen, so the fill is made only when the load
+// fails and the board goes on showing the old picture.
 void ReloadBoard(TImage& board, const std::string& boardPicturePath) {
-    board.Canvas().FillRect({0, 0, board.Width(), board.Height()});
-    board.Picture().LoadFromFile(boardPicturePath);
+    TCanvas& oldPicture = board.Canvas();
+    try {
+        board.Picture().LoadFromFile(boardPicturePath);
+    } catch (...) {
+        oldPicture.FillRect({0, 0, board.Width(), board.Height()});
+        throw;
+    }
 }

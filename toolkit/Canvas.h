@@ -41,6 +41,7 @@ public:
     // Everything drawn is shifted by the origin and cut to the clip rectangle (target pixels).
     void SetOrigin(int x, int y);
     void SetClip(const TRect& clip);
+    void ResetClip() { hasClip_ = false; }
     TRect TargetRect() const;
     PixelImage* Target() const { return target_; }
 

@@ -27,7 +27,7 @@ void TControl::SetVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
     if (parent_) {
-        parent_->Invalidate();
+        parent_->InvalidateRect(BoundsRect());
         parent_->ControlsChanged();
     }
 }
@@ -53,7 +53,7 @@ void TControl::SetAutoSize(bool a) {
 bool TControl::CanAutoSize(int&, int&) { return false; }
 
 void TControl::Invalidate() {
-    if (parent_ && visible_) parent_->Invalidate();
+    if (parent_ && visible_) parent_->InvalidateRect(BoundsRect());
 }
 
 void TControl::Update() {

@@ -54,7 +54,7 @@ public:
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
 
-    // Marks the control's area for painting; Repaint paints it at once.
+    // Marks the control's bounds for painting; Repaint paints them at once.
     void Invalidate();
     void Update();
     void Repaint();
@@ -68,6 +68,9 @@ public:
     virtual void MouseLeave() {}
     // Called by the form while it composes a frame.
     virtual void PaintControl() {}
+    // True when the next paint writes every pixel of the bounds, so that nothing beneath the
+    // control needs composing there.
+    virtual bool CoversBounds() const { return false; }
 
 protected:
     virtual bool CanAutoSize(int& newWidth, int& newHeight);

@@ -19,6 +19,7 @@ void TForm::SetClientSize(int width, int height) {
     back_.width = width;
     back_.height = height;
     back_.pixels.assign(std::size_t(width) * std::size_t(height), Color);
+    canvas_.ResetClip();
     Invalidate();
 }
 
@@ -27,23 +28,57 @@ void TForm::RemoveControl(TControl* c) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
 }
 
+void TForm::InvalidateRect(const TRect& r) {
+    dirty_ = Union(dirty_, Intersect(r, {0, 0, back_.width, back_.height}));
+}
+
+TRect TForm::PaintClip() const { return composing_ > 0 ? composed_ : TRect{0, 0, back_.width, back_.height}; }
+
 void TForm::Compose() {
+    const TRect area = dirty_;
+    // Marks made while composing (a control's paint may process messages) wait for the next frame.
+    dirty_ = {};
+    if (area.Empty()) return;
     ++composing_;
-    dirty_ = false;
     struct Guard {
-        int& n;
-        ~Guard() { --n; }
-    } guard{composing_};
-    FillPixels(back_, {0, 0, back_.width, back_.height}, Color);
-    if (OnPaint) OnPaint(this);
-    // A control's paint may hide or add controls through nested message processing.
+        TForm& form;
+        TRect outer;
+        ~Guard() {
+            --form.composing_;
+            form.composed_ = outer;
+            form.canvas_.ResetClip();
+        }
+    } guard{*this, composed_};
+    composed_ = area;
+    // A control that repaints every pixel of the area hides the surface and the controls
+    // beneath it: during a drag only the board is copied, not the background under it.
     const std::vector<TControl*> order = controls_;
-    for (TControl* c : order)
-        if (std::find(controls_.begin(), controls_.end(), c) != controls_.end() && c->Visible()) c->PaintControl();
+    std::size_t first = 0;
+    bool covered = false;
+    for (std::size_t i = order.size(); i-- > 0 && !covered;) {
+        const TControl* c = order[i];
+        if (c->Visible() && c->CoversBounds() && Covers(c->BoundsRect(), area)) {
+            first = i;
+            covered = true;
+        }
+    }
+    if (!covered) {
+        canvas_.SetClip(area);
+        FillPixels(back_, area, Color);
+        if (OnPaint) OnPaint(this);
+        canvas_.ResetClip();
+    }
+    // A control's paint may hide or add controls through nested message processing.
+    for (std::size_t i = first; i < order.size(); ++i) {
+        TControl* c = order[i];
+        if (std::find(controls_.begin(), controls_.end(), c) != controls_.end() && c->Visible() &&
+            !Intersect(c->BoundsRect(), area).Empty())
+            c->PaintControl();
+    }
 }
 
 void TForm::Update() {
-    if (!dirty_ || composing_ > 0) return;
+    if (dirty_.Empty() || composing_ > 0) return;
     Compose();
     if (Application) Application->Present(*this);
 }

@@ -15,6 +15,7 @@ class TControl;
 
 // One native window. The form composes every frame in one place: its own surface (colour,
 // then OnPaint) and the visible controls over it in creation order, into one back buffer.
+// Only the marked area is composed again; outside it the back buffer keeps the last frame.
 class TForm : public TObject {
 public:
     TForm();
@@ -43,8 +44,13 @@ public:
     const std::vector<TControl*>& Controls() const { return controls_; }
     MouseDispatcher& Mouse() { return mouse_; }
 
-    void Invalidate() { dirty_ = true; }
-    bool NeedsPaint() const { return dirty_; }
+    // Marks the whole window, or one area of it, for composing.
+    void Invalidate() { dirty_ = {0, 0, back_.width, back_.height}; }
+    void InvalidateRect(const TRect& r);
+    bool NeedsPaint() const { return !dirty_.Empty(); }
+    // Where drawing shows in the frame being composed: the area being composed, or the whole
+    // window outside composition.
+    TRect PaintClip() const;
     // Paints and presents now if anything is marked; a nested call during composition waits
     // for the outer one to finish instead.
     void Update();
@@ -52,7 +58,7 @@ public:
         Invalidate();
         Update();
     }
-    // Composes the frame into the back buffer without presenting it.
+    // Composes the marked area into the back buffer without presenting it.
     void Compose();
 
     // The control set or a cursor changed: the pointer's cursor may need to change too.
@@ -67,7 +73,8 @@ private:
     TCanvas canvas_{&back_};
     std::vector<TControl*> controls_;
     MouseDispatcher mouse_{*this};
-    bool dirty_ = true;
+    TRect dirty_;
+    TRect composed_;
     int composing_ = 0;
 };
 

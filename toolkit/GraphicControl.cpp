@@ -11,7 +11,8 @@ TGraphicControl::~TGraphicControl() = default;
 TCanvas& TGraphicControl::Canvas() {
     if (!canvas_) canvas_ = std::make_unique<TCanvas>(&Parent()->BackBuffer());
     canvas_->SetOrigin(Left(), Top());
-    canvas_->SetClip(BoundsRect());
+    // While the form composes, drawing outside the area being composed would not be shown.
+    canvas_->SetClip(Intersect(BoundsRect(), Parent()->PaintClip()));
     return *canvas_;
 }
 

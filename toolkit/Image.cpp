@@ -34,6 +34,13 @@ bool TImage::CanAutoSize(int& newWidth, int& newHeight) {
     return true;
 }
 
+// The picture is copied without blending from the top-left corner, so one at least as large as
+// the control covers it.
+bool TImage::CoversBounds() const {
+    const TGraphic* g = picture_.Graphic();
+    return g && !g->Transparent && g->Width() >= Width() && g->Height() >= Height();
+}
+
 void TImage::Paint() {
     if (const TGraphic* g = picture_.Graphic()) TGraphicControl::Canvas().Draw(0, 0, *g);
 }

@@ -14,6 +14,7 @@ public:
     TPicture& Picture() { return picture_; }
     // The held bitmap's canvas, the way a program draws on an image.
     TCanvas& Canvas();
+    bool CoversBounds() const override;
 
 protected:
     void Paint() override;

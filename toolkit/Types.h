@@ -42,6 +42,9 @@ struct TRect {
 };
 
 TRect Intersect(const TRect& a, const TRect& b);
+// The smallest rectangle holding both; an empty one adds nothing.
+TRect Union(const TRect& a, const TRect& b);
+bool Covers(const TRect& outer, const TRect& inner);
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 using enum TMouseButton;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -35,6 +36,23 @@ struct Face {
     std::unordered_map<std::string, PangoLayout*> layouts;
 };
 
+// Cairo's view of one pixel buffer. A buffer freed and another allocated at the same place
+// with the same size is the same memory with the same layout, so a view built for the one
+// serves the other; only the address and the size tell views apart.
+struct TargetView {
+    const void* data = nullptr;
+    int width = 0;
+    int height = 0;
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+
+    void Release() {
+        if (cr) cairo_destroy(cr);
+        if (surface) cairo_surface_destroy(surface);
+        *this = {};
+    }
+};
+
 // One Pango context for the whole program: fonts load once and layouts are cached by text.
 class Engine {
 public:
@@ -57,6 +75,7 @@ public:
         cairo_font_options_destroy(options);
     }
     ~Engine() {
+        for (TargetView& v : views_) v.Release();
         for (auto& [key, face] : faces_) {
             for (auto& [t, layout] : face.layouts) g_object_unref(layout);
             pango_font_description_free(face.desc);
@@ -67,18 +86,39 @@ public:
     }
 
     Face& FaceFor(const TFont& font) {
-        FontKey key{Lower(font.Name), font.PixelHeight(), font.Style & (fsBold | fsItalic)};
-        auto it = faces_.find(key);
-        if (it != faces_.end()) return it->second;
-        Face face;
-        face.desc = pango_font_description_new();
-        // The string parser would read "times new roman" as family "times new" in style roman.
-        pango_font_description_set_family(face.desc, FamilyList(font.Name).c_str());
-        pango_font_description_set_absolute_size(face.desc, double(key.pixels) * PANGO_SCALE);
-        pango_font_description_set_weight(face.desc, (key.style & fsBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_style(face.desc, (key.style & fsItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-        face.metrics = MeasureFirstFace(face.desc);
-        return faces_.emplace(key, std::move(face)).first->second;
+        const int pixels = font.PixelHeight();
+        const unsigned style = font.Style & (fsBold | fsItalic);
+        // Text comes in runs of one font: measuring and drawing ask for the same face in turn.
+        if (last_ && font.Name == lastName_ && pixels == lastPixels_ && style == lastStyle_) return *last_;
+        Face& face = FindOrMakeFace(font, {Lower(font.Name), pixels, style});
+        last_ = &face;
+        lastName_ = font.Name;
+        lastPixels_ = pixels;
+        lastStyle_ = style;
+        return face;
+    }
+
+    // A cairo context drawing into target, kept for the next draw into the same buffer: making
+    // a surface and a context costs more than drawing a short text.
+    cairo_t* ContextFor(PixelImage& target) {
+        const void* data = target.pixels.data();
+        for (TargetView& v : views_)
+            if (v.data == data && v.width == target.width && v.height == target.height) {
+                // The pixels may have changed outside cairo since it last drew on them.
+                cairo_surface_mark_dirty(v.surface);
+                return v.cr;
+            }
+        TargetView& v = views_[nextView_];
+        nextView_ = (nextView_ + 1) % views_.size();
+        v.Release();
+        v.surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels.data()),
+                                                        CAIRO_FORMAT_RGB24, target.width, target.height,
+                                                        target.width * 4);
+        v.cr = cairo_create(v.surface);
+        v.data = data;
+        v.width = target.width;
+        v.height = target.height;
+        return v.cr;
     }
 
     PangoLayout* LayoutFor(Face& face, const std::string& text) {
@@ -97,6 +137,20 @@ public:
     }
 
 private:
+    Face& FindOrMakeFace(const TFont& font, FontKey key) {
+        auto it = faces_.find(key);
+        if (it != faces_.end()) return it->second;
+        Face face;
+        face.desc = pango_font_description_new();
+        // The string parser would read "times new roman" as family "times new" in style roman.
+        pango_font_description_set_family(face.desc, FamilyList(font.Name).c_str());
+        pango_font_description_set_absolute_size(face.desc, double(key.pixels) * PANGO_SCALE);
+        pango_font_description_set_weight(face.desc, (key.style & fsBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_style(face.desc, (key.style & fsItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+        face.metrics = MeasureFirstFace(face.desc);
+        return faces_.emplace(std::move(key), std::move(face)).first->second;
+    }
+
     // The requested face's own ascent and descent: the first font of the family list that
     // covers Latin text, which is the requested face or its metric-compatible stand-in.
     FaceMetrics MeasureFirstFace(PangoFontDescription* desc) {
@@ -116,6 +170,14 @@ private:
     PangoContext* context_ = nullptr;
     PangoContext* metricsContext_ = nullptr;
     std::map<FontKey, Face> faces_;
+    Face* last_ = nullptr;
+    std::string lastName_;
+    int lastPixels_ = 0;
+    unsigned lastStyle_ = 0;
+    // The board, the tip strip and the window's back buffer are drawn on; a few more may come
+    // and go, and the oldest view makes room for them.
+    std::array<TargetView, 4> views_{};
+    std::size_t nextView_ = 0;
 };
 
 Engine& TheEngine() {
@@ -149,19 +211,18 @@ void Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font
     Engine& e = TheEngine();
     Face& face = e.FaceFor(font);
     PangoLayout* layout = e.LayoutFor(face, text);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(target.pixels.data()), CAIRO_FORMAT_RGB24, target.width, target.height,
-        target.width * 4);
-    cairo_t* cr = cairo_create(surface);
+    cairo_t* cr = e.ContextFor(target);
+    cairo_save(cr);
+    cairo_new_path(cr);
     cairo_rectangle(cr, clip.Left, clip.Top, clip.Width(), clip.Height());
     cairo_clip(cr);
     cairo_set_source_rgb(cr, ((font.Color >> 16) & 0xFF) / 255.0, ((font.Color >> 8) & 0xFF) / 255.0,
                          (font.Color & 0xFF) / 255.0);
     cairo_move_to(cr, x, y + face.metrics.ascent);
     pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout, 0));
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
+    cairo_restore(cr);
+    // Whatever reads the pixels next reads them directly, not through cairo.
+    cairo_surface_flush(cairo_get_target(cr));
 }
 
 }  // namespace tk::text

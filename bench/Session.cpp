@@ -1,0 +1,62 @@
+#include "bench/Session.h"
+
+#include <stdexcept>
+
+#include "app/Unit1.h"
+#include "board/BoardItems.h"
+#include "board/ExerciseState.h"
+
+namespace {
+
+int CentreX(int i) { return (BoardItems[i].Left + BoardItems[i].Right) / 2; }
+int CentreY(int i) { return (BoardItems[i].Top + BoardItems[i].Bottom) / 2; }
+
+void Require(bool holds, const char* what) {
+    if (!holds) throw std::runtime_error(what);
+}
+
+}  // namespace
+
+Session::Session() {
+    harness_.Start();
+    harness_.Click(94, 459);
+    Require(Stage == 1, "the palette button did not reach stage 1");
+}
+
+void Session::Reach(Scene scene) {
+    harness_.Drag(CentreX(7), CentreY(7), CentreX(SlotP), CentreY(SlotP));
+    Require(BoardItems[SlotP].Filled && Stage == 1, "x=y did not land in P");
+    if (scene == Scene::PFilled) return;
+    harness_.Drag(CentreX(14), CentreY(14), CentreX(SlotQ), CentreY(SlotQ));
+    Require(Stage == 3 && PSideShown && QSideShown, "x2=y2 in Q did not show the lines");
+    // x=y => x²=y² is true, so 真命题 is the right verdict under it.
+    harness_.Drag(CentreX(1), CentreY(1), CentreX(SlotForward), CentreY(SlotForward));
+    Require(ForwardCorrect && Stage == 3, "the first verdict was not judged right");
+    if (scene == Scene::LinesAndVerdict) return;
+    harness_.Drag(CentreX(2), CentreY(2), CentreX(SlotConverse), CentreY(SlotConverse));
+    Require(ConverseCorrect && Stage == 5, "the second verdict did not reach stage 5");
+    harness_.Drag(CentreX(4), CentreY(4), CentreX(SlotRelation), CentreY(SlotRelation));
+    Require(BoardItems[SlotRelation].Filled, "the relation phrase did not land");
+}
+
+int Session::CarriedElement(Scene scene) {
+    switch (scene) {
+        case Scene::PFilled: return 13;
+        case Scene::LinesAndVerdict: return 2;
+        case Scene::Relation: return 3;
+    }
+    return 0;
+}
+
+void Session::TakeUp(int element) {
+    Form1->IhuituMouseDown(Form1->Ihuitu, tk::mbLeft, 0, CentreX(element), CentreY(element));
+    Require(Dragging && DragItem == element, "the press took nothing up");
+}
+
+void Session::DropInto(int slot) { Release(CentreX(slot), CentreY(slot)); }
+
+void Session::Move(int x, int y) { Form1->IhuituMouseMove(Form1->Ihuitu, 0, x, y); }
+
+void Session::Release(int x, int y) { Form1->IhuituMouseUp(Form1->Ihuitu, tk::mbLeft, 0, x, y); }
+
+void Session::Present() { Form1->Update(); }
