@@ -14,7 +14,9 @@ enum TControlStyle : unsigned { csOpaque = 1, csReplicatable = 2, csCaptureMouse
 // to it through the form's dispatcher.
 class TControl : public TObject {
 public:
-    // Registers with the form; later controls lie above earlier ones.
+    // Registers with the form, which frees the control when it goes unless the control went
+    // first (so a control outliving its form must not live on the stack). Later controls lie
+    // above earlier ones.
     explicit TControl(TForm* owner);
     ~TControl() override;
     TControl(const TControl&) = delete;

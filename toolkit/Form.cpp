@@ -10,9 +10,10 @@ namespace tk {
 
 TForm::TForm() = default;
 
+// The form owns the controls still on it, as an owner frees its components. Each one leaves
+// the list as it goes; one that went before the form is no longer there.
 TForm::~TForm() {
-    // Controls unregister themselves; they must not find a half-destroyed form.
-    for (TControl* c : controls_) c->parent_ = nullptr;
+    while (!controls_.empty()) delete controls_.back();
 }
 
 void TForm::SetClientSize(int width, int height) {
