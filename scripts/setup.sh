@@ -5,7 +5,7 @@ pkgs=(
   build-essential cmake pkg-config
   libsdl2-dev libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev valgrind
+  clang libclang-rt-14-dev
   fonts-liberation2 fonts-noto-cjk fonts-dejavu-core
   fp-utils
   xvfb xdotool x11-utils imagemagick xfonts-base pango1.0-tools

@@ -12,16 +12,12 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path BuiltData() {
+fs::path AppHarness::BuiltData() {
     const char* build = std::getenv("TAVO_BUILD_DIR");
     return fs::path(build ? build : TAVO_BUILD_DIR) / "tupian";
 }
 
-}  // namespace
-
-AppHarness::AppHarness(std::initializer_list<const char*> missing) {
+AppHarness::AppHarness(std::initializer_list<const char*> missing, Prepare prepare) {
     static std::atomic<int> counter{0};
     folder_ = fs::temp_directory_path() /
               ("tavo-app-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
@@ -30,7 +26,17 @@ AppHarness::AppHarness(std::initializer_list<const char*> missing) {
     for (const char* f : {"screen.jpg", "back.jpg", "text1.bmp", "tishi.bmp"})
         fs::copy_file(BuiltData() / f, folder_ / "tupian" / f);
     for (const char* f : missing) fs::remove(folder_ / "tupian" / f);
+    if (prepare) prepare(folder_);
+    Launch();
+}
 
+void AppHarness::Relaunch() {
+    app_.reset();
+    Form1 = nullptr;
+    Launch();
+}
+
+void AppHarness::Launch() {
     ResetExerciseState();
     Started = false;
     BackgroundJpeg.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -12,9 +13,18 @@
 // that a test may break and mend.
 class AppHarness {
 public:
-    // The files named in missing are removed before the window is created.
-    explicit AppHarness(std::initializer_list<const char*> missing = {});
+    // Runs on the scratch folder after the data files are copied, before the window is created.
+    using Prepare = std::function<void(const std::filesystem::path& folder)>;
+
+    // The files named in missing are removed before the window is created; prepare then runs.
+    explicit AppHarness(std::initializer_list<const char*> missing = {}, Prepare prepare = {});
     ~AppHarness();
+
+    // The build's data folder (its tupian/), from which the scratch folder is copied.
+    static std::filesystem::path BuiltData();
+    // Ends the running program and starts it anew over the same scratch folder, as a second
+    // launch of the program would: fresh exercise state, window and error boxes.
+    void Relaunch();
 
     tk::QueueBackend& backend() { return *backend_; }
     tk::TApplication& app() { return *app_; }
@@ -39,6 +49,7 @@ public:
     const tk::PixelImage& Frame();
 
 private:
+    void Launch();
     void Pump();
 
     std::filesystem::path folder_;
