@@ -15,6 +15,7 @@
 #include <jpeglib.h>
 
 #include "tests/codecs/BmpWriter.h"
+#include "tests/codecs/JpegWriter.h"
 
 namespace {
 
@@ -280,49 +281,30 @@ struct JpegOptions {
 };
 
 Bytes EncodeJpeg(const JpegOptions& o) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr err{};
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(o.width);
-    info.image_height = static_cast<JDIMENSION>(o.height);
-    info.input_components = o.components;
-    info.in_color_space = o.in;
-    jpeg_set_defaults(&info);
-    jpeg_set_colorspace(&info, o.jpegSpace);
-    jpeg_set_quality(&info, o.quality, TRUE);
-    if (o.components >= 3) {
-        info.comp_info[0].h_samp_factor = o.hSamp;
-        info.comp_info[0].v_samp_factor = o.vSamp;
-    }
-    if (o.progressive) jpeg_simple_progression(&info);
-#ifdef C_ARITH_CODING_SUPPORTED
-    info.arith_code = o.arithmetic ? TRUE : FALSE;
-#endif
-    info.optimize_coding = o.optimize ? TRUE : FALSE;
-    info.restart_in_rows = o.restartRows;
-    info.write_JFIF_header = o.writeJfif ? TRUE : FALSE;
-    info.write_Adobe_marker = o.writeAdobe ? TRUE : FALSE;
-    jpeg_start_compress(&info, TRUE);
-    const char comment[] = "tavo fuzz seed";
-    jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET*>(comment), sizeof comment - 1);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(o.width * o.components));
-    while (info.next_scanline < info.image_height) {
+    JpegWriteOptions w;
+    w.width = o.width;
+    w.height = o.height;
+    w.components = o.components;
+    w.given = o.in;
+    w.stored = o.jpegSpace;
+    w.quality = o.quality;
+    w.hSamp = o.hSamp;
+    w.vSamp = o.vSamp;
+    w.progressive = o.progressive;
+    w.arithmetic = o.arithmetic;
+    w.optimize = o.optimize;
+    w.restartRows = o.restartRows;
+    w.jfif = o.writeJfif;
+    w.adobe = o.writeAdobe;
+    w.comment = "tavo fuzz seed";
+    // A diagonal pattern, so that every block holds detail to code.
+    Bytes samples(static_cast<std::size_t>(o.width * o.height * o.components));
+    for (int y = 0; y < o.height; ++y)
         for (int x = 0; x < o.width; ++x)
             for (int c = 0; c < o.components; ++c)
-                row[static_cast<std::size_t>(x * o.components + c)] =
-                    static_cast<JSAMPLE>((x * 37 + static_cast<int>(info.next_scanline) * 11 + c * 80) & 0xFF);
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes out(buffer, buffer + size);
-    std::free(buffer);
-    return out;
+                samples[static_cast<std::size_t>((y * o.width + x) * o.components + c)] =
+                    static_cast<std::uint8_t>((x * 37 + y * 11 + c * 80) & 0xFF);
+    return WriteJpeg(w, samples);
 }
 
 // Where the first marker `code` (0xC0 for SOF0 ...) starts, or 0.

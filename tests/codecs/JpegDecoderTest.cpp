@@ -10,6 +10,7 @@
 #include <jerror.h>
 
 #include "tests/codecs/AllocationProbe.h"
+#include "tests/codecs/JpegWriter.h"
 #include "toolkit/Errors.h"
 #include "toolkit/ImageCodecs.h"
 
@@ -29,37 +30,17 @@ struct JpegSource {
 // Writes a JPEG at full quality without chroma subsampling, so flat 8 x 8 blocks come back
 // within rounding of what went in.
 std::vector<std::uint8_t> EncodeJpeg(const JpegSource& source) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(source.width);
-    info.image_height = static_cast<JDIMENSION>(source.height);
-    info.input_components = source.components;
-    info.in_color_space = source.given;
-    jpeg_set_defaults(&info);
-    jpeg_set_colorspace(&info, source.stored);
-    info.write_Adobe_marker = source.adobeMarker ? TRUE : FALSE;
-    jpeg_set_quality(&info, 100, TRUE);
-    for (int c = 0; c < info.num_components; ++c) {
-        info.comp_info[c].h_samp_factor = 1;
-        info.comp_info[c].v_samp_factor = 1;
-    }
-    if (source.progressive) jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    const std::size_t stride = static_cast<std::size_t>(source.width * source.components);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(source.samples.data() + info.next_scanline * stride);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<std::uint8_t> bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
+    JpegWriteOptions o;
+    o.width = source.width;
+    o.height = source.height;
+    o.components = source.components;
+    o.given = source.given;
+    o.stored = source.stored;
+    o.adobe = source.adobeMarker;
+    o.progressive = source.progressive;
+    o.quality = 100;
+    o.noSubsampling = true;
+    return WriteJpeg(o, source.samples);
 }
 
 // A 16 x 16 picture of four flat 8 x 8 blocks, one per DCT block.
