@@ -34,7 +34,7 @@ void LayOutButton(TPicButton3D* b, const char* name, int left, int top, int widt
     const std::string ext = prefix == "ysk" || prefix == "qc" ? ".jpg" : ".bmp";
     // The displayed picture starts as the normal look, byte for byte.
     LoadEmbedded(b->Picture(), prefix + "_norm" + ext);
-    LoadEmbedded(b->PicNorm(), prefix + "_norm" + ext);
+    b->SetPicNorm(b->Picture());
     LoadEmbedded(b->PicDown(), prefix + "_down" + ext);
     LoadEmbedded(b->PicOver(), prefix + "_over" + ext);
     if (hasDisabledLook) LoadEmbedded(b->PicDisable(), prefix + "_disable" + ext);

@@ -1,5 +1,7 @@
 #include "app/Unit1.h"
 
+#include <initializer_list>
+
 #include "app/HelpViewer.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardInput.h"
@@ -21,11 +23,17 @@ std::string BoardPicturePath() { return BaseFolder() + "tupian/text1.bmp"; }
 
 }  // namespace
 
+// Every data file is read through this, on every drag move too: the executable's folder
+// cannot change while it runs, so it is looked up once.
 std::string BaseFolder() {
     if (!g_baseOverride.empty()) return g_baseOverride;
-    const std::string exe = Application ? Application->ExeName() : std::string();
-    const auto slash = exe.find_last_of('/');
-    return slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
+    static std::string folder;
+    if (folder.empty() && Application) {
+        const std::string exe = Application->ExeName();
+        const auto slash = exe.find_last_of('/');
+        if (slash != std::string::npos) folder = exe.substr(0, slash + 1);
+    }
+    return folder;
 }
 
 void OverrideBaseFolder(const std::string& folder) { g_baseOverride = folder; }
@@ -65,10 +73,8 @@ void TForm1::FormClick(TObject*) {
 void TForm1::FormMouseMove(TObject*, TShiftState, int, int) {}
 
 void ShowControls() {
-    for (TControl* c : {static_cast<TControl*>(Form1->cmdysk), static_cast<TControl*>(Form1->cmdqc),
-                        static_cast<TControl*>(Form1->cmdhelp), static_cast<TControl*>(Form1->Cmdtc),
-                        static_cast<TControl*>(Form1->Ihuitu), static_cast<TControl*>(Form1->Iwenzi),
-                        static_cast<TControl*>(Form1->tishi)})
+    for (TControl* c : std::initializer_list<TControl*>{Form1->cmdysk, Form1->cmdqc, Form1->cmdhelp, Form1->Cmdtc,
+                                                         Form1->Ihuitu, Form1->Iwenzi, Form1->tishi})
         c->SetVisible(true);
 }
 
