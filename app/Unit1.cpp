@@ -3,10 +3,6 @@
 #include <initializer_list>
 
 #include "app/HelpViewer.h"
-#include "board/BoardDrawing.h"
-#include "board/BoardInput.h"
-#include "board/BoardItems.h"
-#include "board/ExerciseState.h"
 #include "toolkit/Application.h"
 
 using namespace tk;
@@ -51,8 +47,7 @@ void TForm1::FormCreate(TObject*) {
     } catch (const std::exception& e) {
         Application->HandleException(e);
     }
-    InitBoardItems();
-    Stage = 0;
+    exercise_ = std::make_unique<Exercise>(*Ihuitu, BoardPicturePath());
 }
 
 void TForm1::FormPaint(TObject*) {
@@ -91,25 +86,21 @@ void TForm1::cmdqcMouseMove(TObject*, TShiftState, int, int) { ShowTip("清除�
 void TForm1::cmdhelpMouseMove(TObject*, TShiftState, int, int) { ShowTip("帮助"); }
 void TForm1::CmdtcMouseMove(TObject*, TShiftState, int, int) { ShowTip("退出"); }
 
-void TForm1::cmdyskClick(TObject*) { ShowPalette(*Ihuitu, BoardPicturePath()); }
+void TForm1::cmdyskClick(TObject*) { exercise_->ShowPalette(); }
 
-void TForm1::cmdqcClick(TObject* Sender) {
-    ClearAnswers();
-    ReloadBoard(*Ihuitu, BoardPicturePath());
-    if (Stage != 0) cmdyskClick(Sender);
-    Stage = 1;
-}
+void TForm1::cmdqcClick(TObject*) { exercise_->Clear(); }
 
 void TForm1::cmdhelpClick(TObject*) { OpenHelpFile(BaseFolder() + "/help.CHM"); }
 
 void TForm1::CmdtcClick(TObject*) { Application->Terminate(); }
 
-void TForm1::IhuituMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) { PressOnBoard(Button, X, Y); }
-
-void TForm1::IhuituMouseMove(TObject*, TShiftState, int X, int Y) { MoveOnBoard(*Ihuitu, BoardPicturePath(), X, Y); }
-
-void TForm1::IhuituMouseUp(TObject* Sender, TMouseButton, TShiftState, int X, int Y) {
-    ReleaseOnBoard(*Ihuitu, X, Y, [&] { IhuituClick(Sender); }, [&] { cmdyskClick(Sender); });
+void TForm1::IhuituMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+    exercise_->Press(Button, X, Y);
 }
 
-void TForm1::IhuituClick(TObject*) { ClickOnBoard(*Ihuitu); }
+void TForm1::IhuituMouseMove(TObject*, TShiftState, int X, int Y) { exercise_->Move(X, Y); }
+
+// The release runs the board click and the palette action itself (Exercise::DropOn).
+void TForm1::IhuituMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) { exercise_->Release(X, Y); }
+
+void TForm1::IhuituClick(TObject*) { exercise_->BoardClick(); }

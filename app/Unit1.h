@@ -3,23 +3,28 @@
 #include <memory>
 #include <string>
 
+#include "board/Exercise.h"
 #include "controls/PicButton3D.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
 #include "toolkit/JpegImage.h"
 
-// The lesson's main window.
+// The lesson's main window. The controls keep the short names of the lesson's design:
 class TForm1 : public tk::TForm {
 public:
     TForm1();
 
-    tk::TImage* Ihuitu;
-    tk::TImage* Iwenzi;
-    tk::TImage* tishi;
-    TPicButton3D* cmdysk;
-    TPicButton3D* cmdhelp;
-    TPicButton3D* Cmdtc;
-    TPicButton3D* cmdqc;
+    tk::TImage* Ihuitu;    // 绘图, drawing: the board the exercise is worked on
+    tk::TImage* Iwenzi;    // 文字, text: the strip of text at the bottom left
+    tk::TImage* tishi;     // 提示, tip: the strip that names the button under the pointer
+    TPicButton3D* cmdysk;  // 元素库, element library: shows the palette of conditions
+    TPicButton3D* cmdhelp; // 帮助, help: opens the help file
+    TPicButton3D* Cmdtc;   // 退出, quit: ends the program
+    TPicButton3D* cmdqc;   // 清除, clear: starts the exercise again
+
+    // The exercise on the board, made by FormCreate; the board's and the palette and clear
+    // buttons' handlers drive it.
+    Exercise& BoardExercise() { return *exercise_; }
 
     void FormCreate(tk::TObject* Sender);
     void FormClick(tk::TObject* Sender);
@@ -40,6 +45,8 @@ public:
 
 private:
     void BuildLayout();
+
+    std::unique_ptr<Exercise> exercise_;
 };
 
 extern TForm1* Form1;

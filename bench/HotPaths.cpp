@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "board/BoardItems.h"
 #include "bench/Session.h"
@@ -96,10 +97,10 @@ void PaletteButtonClick(benchmark::State& state) {
     Guarded(state, [&] {
         Session s;
         tk::QueueBackend& backend = s.Harness().backend();
-        s.Harness().Move(94, 459);
+        s.Harness().Move(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY());
         for (auto _ : state) {
-            backend.Down(94, 459);
-            backend.Up(94, 459);
+            backend.Down(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY());
+            backend.Up(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY());
             s.Harness().app().ProcessMessages();
         }
     });

@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
+#include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "board/BoardItems.h"
-#include "board/ExerciseState.h"
 
 namespace {
 
-int CentreX(int i) { return (BoardItems[i].Left + BoardItems[i].Right) / 2; }
-int CentreY(int i) { return (BoardItems[i].Top + BoardItems[i].Bottom) / 2; }
+int CentreX(int i) { return BoardItems[i].CentreX(); }
+int CentreY(int i) { return BoardItems[i].CentreY(); }
 
 void Require(bool holds, const char* what) {
     if (!holds) throw std::runtime_error(what);
@@ -19,24 +19,24 @@ void Require(bool holds, const char* what) {
 
 Session::Session() {
     harness_.Start();
-    harness_.Click(94, 459);
-    Require(Stage == 1, "the palette button did not reach stage 1");
+    harness_.Click(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY());
+    Require(State().Stage == 1, "the palette button did not reach stage 1");
 }
 
 void Session::Reach(Scene scene) {
     harness_.Drag(CentreX(7), CentreY(7), CentreX(SlotP), CentreY(SlotP));
-    Require(BoardItems[SlotP].Filled && Stage == 1, "x=y did not land in P");
+    Require(State().Slot(SlotP).Filled && State().Stage == 1, "x=y did not land in P");
     if (scene == Scene::PFilled) return;
     harness_.Drag(CentreX(14), CentreY(14), CentreX(SlotQ), CentreY(SlotQ));
-    Require(Stage == 3 && PSideShown && QSideShown, "x2=y2 in Q did not show the lines");
+    Require(State().Stage == 3 && State().PSideShown && State().QSideShown, "x2=y2 in Q did not show the lines");
     // x=y => x²=y² is true, so 真命题 is the right verdict under it.
     harness_.Drag(CentreX(1), CentreY(1), CentreX(SlotForward), CentreY(SlotForward));
-    Require(ForwardCorrect && Stage == 3, "the first verdict was not judged right");
+    Require(State().ForwardCorrect && State().Stage == 3, "the first verdict was not judged right");
     if (scene == Scene::LinesAndVerdict) return;
     harness_.Drag(CentreX(2), CentreY(2), CentreX(SlotConverse), CentreY(SlotConverse));
-    Require(ConverseCorrect && Stage == 5, "the second verdict did not reach stage 5");
+    Require(State().ConverseCorrect && State().Stage == 5, "the second verdict did not reach stage 5");
     harness_.Drag(CentreX(4), CentreY(4), CentreX(SlotRelation), CentreY(SlotRelation));
-    Require(BoardItems[SlotRelation].Filled, "the relation phrase did not land");
+    Require(State().Slot(SlotRelation).Filled, "the relation phrase did not land");
 }
 
 int Session::CarriedElement(Scene scene) {
@@ -50,7 +50,7 @@ int Session::CarriedElement(Scene scene) {
 
 void Session::TakeUp(int element) {
     Form1->IhuituMouseDown(Form1->Ihuitu, tk::mbLeft, 0, CentreX(element), CentreY(element));
-    Require(Dragging && DragItem == element, "the press took nothing up");
+    Require(State().Dragging && State().DragItem == element, "the press took nothing up");
 }
 
 void Session::DropInto(int slot) { Release(CentreX(slot), CentreY(slot)); }

@@ -1,9 +1,8 @@
 #include "board/BoardDrawing.h"
 
 #include <cmath>
-#include <stdexcept>
 
-#include "board/BoardItems.h"
+#include "board/BoardGeometry.h"
 #include "board/ExerciseState.h"
 #include "board/Judgement.h"
 #include "toolkit/Image.h"
@@ -11,8 +10,6 @@
 using namespace tk;
 
 namespace {
-
-TImage* g_board = nullptr;
 
 const char* const kConditionFace = "times new roman";
 const char* const kElementFace = "华文细黑";
@@ -31,19 +28,19 @@ void SetBoldFace(TCanvas& c, int size) {
     c.Font.Name = kElementFace;
 }
 
-const std::string& CaptionOf(int element) { return BoardItems[element].Caption; }
+std::string CaptionOf(int element) { return BoardItems[element].Caption; }
 
 // Both implication lines hold both captions and 25 pixels for the arrow, centred by that width.
 struct Lines {
     int wP, wQ, x17, x18;
 };
 
-Lines MeasureLines(TCanvas& c) {
-    const std::string& p = CaptionOf(BoardItems[SlotP].Content);
-    const std::string& q = CaptionOf(BoardItems[SlotQ].Content);
+Lines MeasureLines(TCanvas& c, const ExerciseState& s) {
+    const std::string p = CaptionOf(s.P());
+    const std::string q = CaptionOf(s.Q());
     const int wPQ = c.TextWidth(p + q);
-    const mt& f = BoardItems[SlotForward];
-    const mt& v = BoardItems[SlotConverse];
+    const BoardItem& f = BoardItems[SlotForward];
+    const BoardItem& v = BoardItems[SlotConverse];
     return {c.TextWidth(p), c.TextWidth(q), f.Left + Half(f.Right - f.Left - wPQ - 25),
             v.Left + Half(v.Right - v.Left - wPQ - 25)};
 }
@@ -52,22 +49,14 @@ Lines MeasureLines(TCanvas& c) {
 
 int Half(int n) { return int(std::nearbyint(double(n) / 2.0)); }
 
-void SetMainBoard(TImage* board) { g_board = board; }
-
-TImage& MainBoard() {
-    if (!g_board) throw std::logic_error("no board");
-    return *g_board;
-}
-
 void DrawPalette(TImage& board) {
     TCanvas& c = board.Canvas();
     c.Brush.Style = bsClear;
     SetConditionFont(c);
-    c.TextOut(50, 50, "x=y , x=0 , y=0 , x>3 , xy=0 ");
+    c.TextOut(kPaletteLeft, kPaletteFirstLineTop, "x=y , x=0 , y=0 , x>3 , xy=0 ");
     const std::string second = "x>-1 , x=0或y=0 , ";
-    c.TextOut(50, 120, second);
-    DrawX2Y2(50 + c.TextWidth(second), 120, board);
-    if (Stage == 0) Stage = 1;
+    c.TextOut(kPaletteLeft, kPaletteSecondLineTop, second);
+    DrawX2Y2(kPaletteLeft + c.TextWidth(second), kPaletteSecondLineTop, board);
 }
 
 void DrawX2Y2(int x, int y, TImage& board) {
@@ -88,8 +77,8 @@ void DrawX2Y2(int x, int y, TImage& board) {
     c.Font.Size = 14;
 }
 
-void DrawArrow(int x, int y) {
-    TCanvas& c = MainBoard().Canvas();
+void DrawArrow(int x, int y, TImage& board) {
+    TCanvas& c = board.Canvas();
     c.MoveTo(x, y + 3);
     c.LineTo(x + 10, y + 3);
     c.LineTo(x + 10, y);
@@ -101,47 +90,47 @@ void DrawArrow(int x, int y) {
 }
 
 void DrawCaption(int element, int x, int y, TImage& board) {
-    if (element == 14)
+    if (element == ConditionSquares)
         DrawX2Y2(x, y, board);
     else
         board.Canvas().TextOut(x, y, CaptionOf(element));
 }
 
-void DrawPSide(TImage& board) {
+void DrawPSide(TImage& board, const ExerciseState& s) {
     TCanvas& c = board.Canvas();
     c.Brush.Style = bsClear;
     SetConditionFont(c);
-    const Lines l = MeasureLines(c);
-    const int p = BoardItems[SlotP].Content;
+    const Lines l = MeasureLines(c, s);
+    const int p = s.P();
     DrawCaption(p, l.x17, BoardItems[SlotForward].Top + 10, board);
-    DrawArrow(l.x17 + l.wP + 1, BoardItems[SlotForward].Top + 15);
+    DrawArrow(l.x17 + l.wP + 1, BoardItems[SlotForward].Top + 15, board);
     DrawCaption(p, l.x18 + l.wQ + 25, BoardItems[SlotConverse].Top + 10, board);
 }
 
-void DrawQSide(TImage& board) {
+void DrawQSide(TImage& board, const ExerciseState& s) {
     TCanvas& c = board.Canvas();
     c.Brush.Style = bsClear;
     SetConditionFont(c);
-    const Lines l = MeasureLines(c);
-    const int q = BoardItems[SlotQ].Content;
+    const Lines l = MeasureLines(c, s);
+    const int q = s.Q();
     DrawCaption(q, l.x18, BoardItems[SlotConverse].Top + 10, board);
-    DrawArrow(l.x18 + l.wQ + 1, BoardItems[SlotConverse].Top + 15);
+    DrawArrow(l.x18 + l.wQ + 1, BoardItems[SlotConverse].Top + 15, board);
     DrawCaption(q, l.x17 + l.wP + 25, BoardItems[SlotForward].Top + 10, board);
 }
 
-void SelectElementFont(int element) {
+void SelectElementFont(int element, TImage& board) {
     if (IsCondition(element))
-        DrawPalette(MainBoard());
+        DrawPalette(board);
     else
-        SetBoldFace(MainBoard().Canvas(), 11);
+        SetBoldFace(board.Canvas(), 11);
 }
 
-void DrawSlots(TImage& board) {
-    for (int i = SlotP; i <= SlotRelation; ++i) {
-        const mt& slot = BoardItems[i];
-        if (!slot.Filled) continue;
-        const int e = slot.Content;
-        SelectElementFont(e);
+void DrawSlots(TImage& board, const ExerciseState& s) {
+    for (int i = kFirstSlot; i <= kLastSlot; ++i) {
+        if (!s.Slot(i).Filled) continue;
+        const BoardItem& slot = BoardItems[i];
+        const int e = s.Slot(i).Content;
+        SelectElementFont(e, board);
         TCanvas& c = board.Canvas();
         int dy = 20, a = 0;
         if (i == SlotForward || i == SlotConverse) {
@@ -155,23 +144,22 @@ void DrawSlots(TImage& board) {
     }
 }
 
-void DrawVerdicts(TImage& board) {
+void DrawVerdicts(TImage& board, const ExerciseState& s) {
     TCanvas& c = board.Canvas();
     SetBoldFace(c, 12);
     c.Font.Color = clRed;
     for (int i : {SlotForward, SlotConverse}) {
-        const mt& slot = BoardItems[i];
-        if (!slot.Filled) continue;
-        const bool right = i == SlotForward ? ForwardCorrect : ConverseCorrect;
-        const std::string& k = CaptionOf(slot.Content);
+        if (!s.Slot(i).Filled) continue;
+        const BoardItem& slot = BoardItems[i];
+        const bool right = i == SlotForward ? s.ForwardCorrect : s.ConverseCorrect;
+        const std::string k = CaptionOf(s.Slot(i).Content);
         // The word's place does not depend on the judgement: both use the wider text's width.
         const int x = slot.Left + Half(slot.Right - slot.Left - c.TextWidth(k + kJudgementWrong)) + c.TextWidth(k);
         c.TextOut(x, slot.Top + 35, right ? kJudgementRight : kJudgementWrong);
     }
-    if (ForwardCorrect && ConverseCorrect) Stage = 5;
-    const mt& relation = BoardItems[SlotRelation];
-    if (BoardItems[SlotForward].Filled && BoardItems[SlotConverse].Filled && relation.Filled) {
-        const bool right = relation.Content == RightRelation(BoardItems[SlotP].Content, BoardItems[SlotQ].Content);
+    const BoardItem& relation = BoardItems[SlotRelation];
+    if (s.Slot(SlotForward).Filled && s.Slot(SlotConverse).Filled && s.Slot(SlotRelation).Filled) {
+        const bool right = s.Slot(SlotRelation).Content == RightRelation(s.P(), s.Q());
         const int x = relation.Left + Half(relation.Right - relation.Left - c.TextWidth(kJudgementWrong));
         c.TextOut(x, relation.Top + 35, right ? kJudgementRight : kJudgementWrong);
     }

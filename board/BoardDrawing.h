@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct ExerciseState;
+
 namespace tk {
 class TImage;
 }
@@ -9,18 +11,17 @@ class TImage;
 // n / 2 rounded to nearest, a half going to the even neighbour.
 int Half(int n);
 
-// The main window's board: the operations that name no board draw on it.
-void SetMainBoard(tk::TImage* board);
-tk::TImage& MainBoard();
-
+// What the program draws on the board. Each operation reads the state it is given and changes
+// nothing but the board's picture and canvas.
 void DrawPalette(tk::TImage& board);
 void DrawX2Y2(int x, int y, tk::TImage& board);
-void DrawArrow(int x, int y);
-void DrawPSide(tk::TImage& board);
-void DrawQSide(tk::TImage& board);
-void SelectElementFont(int element);
-void DrawSlots(tk::TImage& board);
-void DrawVerdicts(tk::TImage& board);
+void DrawArrow(int x, int y, tk::TImage& board);
+void DrawPSide(tk::TImage& board, const ExerciseState& state);
+void DrawQSide(tk::TImage& board, const ExerciseState& state);
+// For a condition this draws the palette again, which leaves the condition font current.
+void SelectElementFont(int element, tk::TImage& board);
+void DrawSlots(tk::TImage& board, const ExerciseState& state);
+void DrawVerdicts(tk::TImage& board, const ExerciseState& state);
 
 // An element's caption with its text cell's top-left corner at (x, y), x²=y² included.
 void DrawCaption(int element, int x, int y, tk::TImage& board);

@@ -1,19 +1,35 @@
 #include "board/ExerciseState.h"
 
-#include "board/BoardItems.h"
+#include <sstream>
 
-int Stage = 0;
-int DragItem = 0;
-bool Dragging = false;
-int GrabDX = 0;
-int GrabDY = 0;
-bool PSideShown = false;
-bool QSideShown = false;
-bool ForwardCorrect = false;
-bool ConverseCorrect = false;
+#include "board/Judgement.h"
 
-void ResetExerciseState() {
-    BoardItems = {};
-    Stage = DragItem = GrabDX = GrabDY = 0;
-    Dragging = PSideShown = QSideShown = ForwardCorrect = ConverseCorrect = false;
+namespace {
+
+bool KindFits(int slot, int e) {
+    if (slot == SlotP || slot == SlotQ) return IsCondition(e);
+    if (slot == SlotForward || slot == SlotConverse) return IsVerdictWord(e);
+    return IsRelationPhrase(e);
+}
+
+}  // namespace
+
+std::string ExerciseState::Violations(bool buttonsReleased) const {
+    std::ostringstream why;
+    if (Stage != StageNoPalette && Stage != StagePQ && Stage != StageVerdicts && Stage != StageRelation)
+        why << "Stage is " << Stage << "; ";
+    for (int s = kFirstSlot; s <= kLastSlot; ++s)
+        if (Slot(s).Filled && !KindFits(s, Slot(s).Content)) why << "slot " << s << " holds " << Slot(s).Content << "; ";
+    const SlotContent& p = Slot(SlotP);
+    const SlotContent& q = Slot(SlotQ);
+    if (p.Filled && q.Filled && p.Content == q.Content) why << "P and Q both hold " << p.Content << "; ";
+    const SlotContent& f = Slot(SlotForward);
+    const SlotContent& c = Slot(SlotConverse);
+    const bool forwardRule = f.Filled && VerdictIsRight(SlotForward, f.Content, p.Content, q.Content);
+    const bool converseRule = c.Filled && VerdictIsRight(SlotConverse, c.Content, p.Content, q.Content);
+    if (ForwardCorrect != forwardRule) why << "ForwardCorrect " << ForwardCorrect << " against the rule; ";
+    if (ConverseCorrect != converseRule) why << "ConverseCorrect " << ConverseCorrect << " against the rule; ";
+    if (buttonsReleased && (Dragging || DragItem != NoElement))
+        why << "a drag left behind (Dragging " << Dragging << ", DragItem " << DragItem << "); ";
+    return why.str();
 }

@@ -1,15 +1,46 @@
 #pragma once
 
-// The exercise's state, alive for the whole run.
-extern int Stage;
-extern int DragItem;
-extern bool Dragging;
-extern int GrabDX;
-extern int GrabDY;
-extern bool PSideShown;
-extern bool QSideShown;
-extern bool ForwardCorrect;
-extern bool ConverseCorrect;
+#include <array>
+#include <string>
 
-// Back to the values at program start, board table included.
-void ResetExerciseState();
+#include "board/BoardGeometry.h"
+
+// The stages of the exercise; each decides what may be dragged. Nothing else ever occurs.
+enum ExerciseStage : int {
+    StageNoPalette = 0,  // the palette was never drawn: nothing to drag
+    StagePQ = 1,         // conditions into P and Q
+    StageVerdicts = 3,   // verdict words under the two implication lines
+    StageRelation = 5,   // the relation phrase
+};
+
+// What a slot holds. Content stays behind when the slot is emptied, and is read only while
+// the slot is filled.
+struct SlotContent {
+    bool Filled = false;
+    int Content = NoElement;
+};
+
+// Everything about the exercise that changes, named as the lesson's design names it. Only the
+// transitions of Exercise write it; drawing reads it.
+struct ExerciseState {
+    int Stage = StageNoPalette;
+    int DragItem = NoElement;  // the element taken up, 0 none
+    bool Dragging = false;
+    int GrabDX = 0;  // the grab point's distance from the element's left edge
+    int GrabDY = 0;  // ... and from its top edge
+    bool PSideShown = false;  // the P side of the two implication lines is drawn
+    bool QSideShown = false;  // the Q side
+    bool ForwardCorrect = false;   // the verdict on P => Q is right
+    bool ConverseCorrect = false;  // the verdict on Q => P is right
+    std::array<SlotContent, kSlotCount> Slots{};
+
+    SlotContent& Slot(int slot) { return Slots[slot - kFirstSlot]; }
+    const SlotContent& Slot(int slot) const { return Slots[slot - kFirstSlot]; }
+    // The conditions in P and Q.
+    int P() const { return Slot(SlotP).Content; }
+    int Q() const { return Slot(SlotQ).Content; }
+
+    // Every rule the exercise keeps, as a list of what is broken; empty when all hold. With
+    // buttonsReleased, no drag may be left over either.
+    std::string Violations(bool buttonsReleased) const;
+};

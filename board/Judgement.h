@@ -9,8 +9,8 @@ extern const std::array<std::pair<int, int>, 9> ImplicationTable;
 
 bool Implies(int a, int b);
 
-// Whether the verdict word (1 true, 2 false) dropped on slot 17 (P => Q) or 18 (Q => P) is right.
+// Whether the verdict word dropped on SlotForward (P => Q) or SlotConverse (Q => P) is right.
 bool VerdictIsRight(int slot, int verdict, int P, int Q);
 
-// The relation phrase (3..6) that says what P is for Q.
+// The relation phrase that says what P is for Q.
 int RightRelation(int P, int Q);

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <thread>
 
+#include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "board/BoardItems.h"
-#include "board/ExerciseState.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/PixelProbe.h"
 
@@ -18,12 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPaletteX = 94, kPaletteY = 459;
-constexpr int kClearX = 270, kClearY = 460;
-constexpr int kHelpX = 540, kHelpY = 34;
-constexpr int kQuitX = 593, kQuitY = 34;
-const TRect kStrip{381, 442, 635, 476};
-const TRect kBoard{0, 104, 640, 440};
+constexpr int kPaletteX = kPaletteButtonBounds.CentreX(), kPaletteY = kPaletteButtonBounds.CentreY();
+constexpr int kClearX = kClearButtonBounds.CentreX(), kClearY = kClearButtonBounds.CentreY();
+constexpr int kHelpX = kHelpButtonBounds.CentreX(), kHelpY = kHelpButtonBounds.CentreY();
+constexpr int kQuitX = kQuitButtonBounds.CentreX(), kQuitY = kQuitButtonBounds.CentreY();
+const TRect kStrip{kTipStripBounds.Left, kTipStripBounds.Top, kTipStripBounds.Right(), kTipStripBounds.Bottom()};
+const TRect kBoard{kBoardBounds.Left, kBoardBounds.Top, kBoardBounds.Right(), kBoardBounds.Bottom()};
 
 PixelImage Crop(const PixelImage& img, const TRect& r) {
     PixelImage out;
@@ -53,24 +53,24 @@ TEST(Commands, PaletteShowsTheSameBoardEachTimeAndOpensStageOne) {
     AppHarness h;
     h.Start();
     h.Click(kPaletteX, kPaletteY);
-    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(State().Stage, 1);
     const PixelImage once = Crop(h.Frame(), kBoard);
     EXPECT_GT(InkIn(once, {50, 50, 300, 144}), 300) << "the palette is drawn";
     EXPECT_EQ(probe::At(once, 61, 61), probe::At(once, 45, 45)) << "the prompt is gone";
     h.Click(kPaletteX, kPaletteY);
     EXPECT_EQ(Crop(h.Frame(), kBoard).pixels, once.pixels);
-    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(State().Stage, 1);
 }
 
 TEST(Commands, ClearAtStageZeroOpensStageOneWithoutAPalette) {
     AppHarness h;
     h.Start();
     h.Click(kClearX, kClearY);
-    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(State().Stage, 1);
     EXPECT_EQ(InkIn(h.Frame(), kPalette), 0);
     // The conditions can be taken from their undrawn places; the drop draws the palette.
     h.Drag(60, 62, 40, 300);
-    EXPECT_TRUE(BoardItems[SlotP].Filled);
+    EXPECT_TRUE(State().Slot(SlotP).Filled);
     EXPECT_GT(InkIn(h.Frame(), kPalette), 300);
 }
 
@@ -83,13 +83,13 @@ TEST(Commands, ClearAfterAFinishedExerciseStartsAgain) {
     h.Drag(490, 22, 240, 300);   // true onto P => Q: right
     h.Drag(490, 52, 400, 300);   // false onto Q => P: right
     h.Drag(500, 112, 560, 300);  // sufficient, not necessary
-    ASSERT_EQ(Stage, 5);
-    ASSERT_TRUE(BoardItems[SlotRelation].Filled);
+    ASSERT_EQ(State().Stage, 5);
+    ASSERT_TRUE(State().Slot(SlotRelation).Filled);
     h.Click(kClearX, kClearY);
-    EXPECT_EQ(Stage, 1);
-    for (int i = SlotP; i <= SlotRelation; ++i) EXPECT_FALSE(BoardItems[i].Filled) << i;
-    EXPECT_EQ(BoardItems[SlotP].Content, 7) << "contents stay behind the empty flags";
-    EXPECT_FALSE(PSideShown || QSideShown || ForwardCorrect || ConverseCorrect);
+    EXPECT_EQ(State().Stage, 1);
+    for (int i = SlotP; i <= SlotRelation; ++i) EXPECT_FALSE(State().Slot(i).Filled) << i;
+    EXPECT_EQ(State().Slot(SlotP).Content, 7) << "contents stay behind the empty flags";
+    EXPECT_FALSE(State().PSideShown || State().QSideShown || State().ForwardCorrect || State().ConverseCorrect);
     const PixelImage& f = h.Frame();
     EXPECT_EQ(AnswerInk(f), 0);
     EXPECT_EQ(AnswerRed(f), 0);
@@ -102,17 +102,17 @@ TEST(Commands, PaletteMidExerciseKeepsTheStateAndTheNextRedrawBringsItBack) {
     h.Click(kPaletteX, kPaletteY);
     h.Drag(60, 62, 40, 300);
     h.Drag(150, 62, 120, 300);  // y=0 into Q
-    ASSERT_EQ(Stage, 3);
+    ASSERT_EQ(State().Stage, 3);
     const PixelImage withLines = h.Frame();
     const PixelImage withLinesBoard = Crop(withLines, kBoard);
     h.Click(kPaletteX, kPaletteY);
-    EXPECT_EQ(Stage, 3);
-    EXPECT_TRUE(BoardItems[SlotP].Filled && BoardItems[SlotQ].Filled && PSideShown && QSideShown);
+    EXPECT_EQ(State().Stage, 3);
+    EXPECT_TRUE(State().Slot(SlotP).Filled && State().Slot(SlotQ).Filled && State().PSideShown && State().QSideShown);
     EXPECT_GT(AnswerInk(withLines), 200);
     EXPECT_EQ(AnswerInk(h.Frame()), 0) << "the fresh picture shows none of it";
     // A click on empty board is a board click: it draws both sides straight over the picture.
     h.Click(300, 304);
-    EXPECT_EQ(Stage, 3);
+    EXPECT_EQ(State().Stage, 3);
     const int linesOnly = AnswerInk(h.Frame());
     EXPECT_GT(linesOnly, 100);
     EXPECT_LT(linesOnly, AnswerInk(withLines)) << "but not P and Q themselves";
@@ -167,7 +167,7 @@ TEST(Commands, AFailingBoardPictureLeavesTheStateThePaletteAndClearActionsReache
     h.Remove("text1.bmp");
     h.Click(kPaletteX, kPaletteY);
     ASSERT_EQ(h.backend().boxes.size(), 1u);
-    EXPECT_EQ(Stage, 0) << "no palette drawn, no stage";
+    EXPECT_EQ(State().Stage, 0) << "no palette drawn, no stage";
     // The prompt's solid white brush filled the old picture.
     EXPECT_EQ(probe::Count(h.Frame(), kBoard, [](TColor c) { return c != clWhite; }), 0);
 
@@ -175,15 +175,15 @@ TEST(Commands, AFailingBoardPictureLeavesTheStateThePaletteAndClearActionsReache
     h.Click(kPaletteX, kPaletteY);
     h.Drag(60, 62, 40, 300);
     h.Drag(150, 62, 120, 300);
-    ASSERT_EQ(Stage, 3);
+    ASSERT_EQ(State().Stage, 3);
     h.Remove("text1.bmp");
     h.Click(kClearX, kClearY);
     EXPECT_EQ(h.backend().boxes.size(), 2u);
-    EXPECT_FALSE(BoardItems[SlotP].Filled || BoardItems[SlotQ].Filled || PSideShown || QSideShown);
-    EXPECT_EQ(Stage, 3) << "the failed load stops the clear before the stage";
+    EXPECT_FALSE(State().Slot(SlotP).Filled || State().Slot(SlotQ).Filled || State().PSideShown || State().QSideShown);
+    EXPECT_EQ(State().Stage, 3) << "the failed load stops the clear before the stage";
     h.Restore("text1.bmp");
     h.Click(kClearX, kClearY);
-    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(State().Stage, 1);
 }
 
 TEST(Commands, HelpStartsTheFirstViewerWithTheHelpFile) {

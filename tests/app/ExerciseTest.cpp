@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "board/BoardItems.h"
-#include "board/ExerciseState.h"
 #include "tests/support/AppHarness.h"
 
 using namespace tk;
 
 namespace {
 
-constexpr int kTop = 104;  // the board's top in the window
+constexpr int kTop = kBoardBounds.Top;  // the board's top in the window
 
 struct Act {
     enum Kind { Palette, Clear, Drag, DragTo, Down, Move, Up } kind;
@@ -28,11 +28,11 @@ Act Up(int x, int y, TMouseButton b = mbLeft) { return {Act::Up, x, y, b}; }
 const Act kPalette{Act::Palette};
 const Act kClear{Act::Clear};
 
-int CentreX(int i) { return (BoardItems[i].Left + BoardItems[i].Right) / 2; }
-int CentreY(int i) { return (BoardItems[i].Top + BoardItems[i].Bottom) / 2; }
+int CentreX(int i) { return BoardItems[i].CentreX(); }
+int CentreY(int i) { return BoardItems[i].CentreY(); }
 
 // What a slot holds: its element, or 0 when empty.
-int Held(int slot) { return BoardItems[slot].Filled ? BoardItems[slot].Content : 0; }
+int Held(int slot) { return State().Slot(slot).Filled ? State().Slot(slot).Content : 0; }
 
 struct Expect {
     int stage;
@@ -50,8 +50,8 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
 void Play(AppHarness& h, const Act& a) {
     switch (a.kind) {
-        case Act::Palette: h.Click(94, 459); break;
-        case Act::Clear: h.Click(270, 460); break;
+        case Act::Palette: h.Click(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY()); break;
+        case Act::Clear: h.Click(kClearButtonBounds.CentreX(), kClearButtonBounds.CentreY()); break;
         case Act::Drag: h.Drag(CentreX(a.a), CentreY(a.a), CentreX(a.b), CentreY(a.b)); break;
         case Act::DragTo: h.Drag(CentreX(a.a), CentreY(a.a), a.b / 10000, a.b % 10000 - 5000); break;
         case Act::Down: h.Down(a.a, a.b + kTop, a.button); break;
@@ -76,16 +76,16 @@ TEST_P(Exercise, Script) {
     h.Start();
     for (const Act& a : row.acts) Play(h, a);
     const Expect& e = row.expect;
-    EXPECT_EQ(Stage, e.stage);
+    EXPECT_EQ(State().Stage, e.stage);
     EXPECT_EQ(Held(SlotP), e.p);
     EXPECT_EQ(Held(SlotQ), e.q);
     EXPECT_EQ(Held(SlotForward), e.forward);
     EXPECT_EQ(Held(SlotConverse), e.converse);
     EXPECT_EQ(Held(SlotRelation), e.relation);
-    EXPECT_EQ(ForwardCorrect, e.forwardRight);
-    EXPECT_EQ(ConverseCorrect, e.converseRight);
-    EXPECT_FALSE(Dragging) << "no drag outlives its release";
-    EXPECT_EQ(DragItem, 0);
+    EXPECT_EQ(State().ForwardCorrect, e.forwardRight);
+    EXPECT_EQ(State().ConverseCorrect, e.converseRight);
+    EXPECT_FALSE(State().Dragging) << "no drag outlives its release";
+    EXPECT_EQ(State().DragItem, 0);
     EXPECT_TRUE(h.backend().boxes.empty());
 }
 
@@ -177,7 +177,7 @@ TEST(ExercisePreview, TheDraggedCaptionFollowsThePointerUnderTheSlots) {
     for (int y = 170 + kTop; y < 191 + kTop; ++y)
         for (int x = 246; x < 281; ++x) changed += before.pixels[y * 640 + x] != during.pixels[y * 640 + x];
     EXPECT_GT(changed, 30);
-    EXPECT_TRUE(Dragging);
+    EXPECT_TRUE(State().Dragging);
     h.Up(260, 180 + kTop);
     const PixelImage& after = h.Frame();
     for (int y = kTop; y < kTop + 336; ++y)
@@ -196,13 +196,13 @@ TEST(ExerciseFailure, AMissingBoardPictureDuringADragEndsTheDragAtTheRelease) {
     ASSERT_EQ(h.backend().boxes.size(), 1u) << "the preview's reload fails";
     h.Up(40, 300 + kTop);
     EXPECT_EQ(h.backend().boxes.size(), 2u) << "so does the release redraw";
-    EXPECT_TRUE(BoardItems[SlotP].Filled) << "what the drop stored before the failure stands";
-    EXPECT_FALSE(Dragging);
+    EXPECT_TRUE(State().Slot(SlotP).Filled) << "what the drop stored before the failure stands";
+    EXPECT_FALSE(State().Dragging);
     h.Move(42, 300 + kTop);
     EXPECT_EQ(h.backend().boxes.size(), 2u) << "no drag is left to preview";
     h.Restore("text1.bmp");
     Play(h, Drag(9, SlotQ));
-    EXPECT_EQ(Stage, 3);
+    EXPECT_EQ(State().Stage, 3);
 }
 
 }  // namespace

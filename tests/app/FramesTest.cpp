@@ -3,15 +3,15 @@
 #include <functional>
 #include <vector>
 
+#include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
-#include "board/ExerciseState.h"
 #include "tests/support/AppHarness.h"
 
 using namespace tk;
 
 namespace {
 
-constexpr int kTop = 104;  // the board's top in the window
+constexpr int kTop = kBoardBounds.Top;  // the board's top in the window
 
 struct Step {
     const char* name;
@@ -26,13 +26,13 @@ TEST(Frames, EveryShownFrameIsTheWholeFrame) {
     const std::vector<Step> steps = {
         {"title screen", [](AppHarness&) {}},
         {"first click", [](AppHarness& a) { a.Start(); }},
-        {"over the palette button", [](AppHarness& a) { a.Move(94, 459); }},
-        {"over the clear button", [](AppHarness& a) { a.Move(270, 460); }},
-        {"over the help button", [](AppHarness& a) { a.Move(540, 34); }},
-        {"over the quit button", [](AppHarness& a) { a.Move(593, 34); }},
+        {"over the palette button", [](AppHarness& a) { a.Move(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY()); }},
+        {"over the clear button", [](AppHarness& a) { a.Move(kClearButtonBounds.CentreX(), kClearButtonBounds.CentreY()); }},
+        {"over the help button", [](AppHarness& a) { a.Move(kHelpButtonBounds.CentreX(), kHelpButtonBounds.CentreY()); }},
+        {"over the quit button", [](AppHarness& a) { a.Move(kQuitButtonBounds.CentreX(), kQuitButtonBounds.CentreY()); }},
         {"off the buttons", [](AppHarness& a) { a.Move(320, 20); }},
-        {"palette button pressed", [](AppHarness& a) { a.Down(94, 459); }},
-        {"palette button released", [](AppHarness& a) { a.Up(94, 459); }},
+        {"palette button pressed", [](AppHarness& a) { a.Down(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY()); }},
+        {"palette button released", [](AppHarness& a) { a.Up(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY()); }},
         {"x=y taken up", [](AppHarness& a) { a.Down(63, 62 + kTop); }},
         {"x=y dragged", [](AppHarness& a) { a.Move(70, 150 + kTop); }},
         {"x=y over P", [](AppHarness& a) { a.Move(42, 300 + kTop); }},
@@ -48,11 +48,11 @@ TEST(Frames, EveryShownFrameIsTheWholeFrame) {
         {"the window exposed", [](AppHarness& a) { a.backend().Push({Event::Type::Expose}); }},
         {"board picture missing at the palette", [](AppHarness& a) {
              a.Remove("text1.bmp");
-             a.Click(94, 459);
+             a.Click(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY());
          }},
         {"board picture back, cleared", [](AppHarness& a) {
              a.Restore("text1.bmp");
-             a.Click(270, 460);
+             a.Click(kClearButtonBounds.CentreX(), kClearButtonBounds.CentreY());
          }},
     };
     for (const Step& step : steps) {
@@ -62,7 +62,7 @@ TEST(Frames, EveryShownFrameIsTheWholeFrame) {
         Form1->Compose();
         ASSERT_EQ(shown.pixels, Form1->BackBuffer().pixels) << step.name;
     }
-    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(State().Stage, 1);
     EXPECT_EQ(h.backend().boxes.size(), 1u) << "only the missing board picture complained";
 }
 

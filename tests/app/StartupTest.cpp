@@ -2,7 +2,6 @@
 
 #include "app/Unit1.h"
 #include "board/BoardItems.h"
-#include "board/ExerciseState.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/PixelProbe.h"
 
@@ -18,7 +17,7 @@ bool LessonShown() {
 
 TEST(Startup, TitleThenLessonOnTheFirstLeftClick) {
     AppHarness h;
-    EXPECT_EQ(Stage, 0);
+    EXPECT_EQ(State().Stage, 0);
     EXPECT_EQ(ItemAt(47, 53), 7) << "the board table is filled at creation";
     const PixelImage title = h.Frame();
     probe::SavePng(title, "window-title");
@@ -30,7 +29,7 @@ TEST(Startup, TitleThenLessonOnTheFirstLeftClick) {
     EXPECT_FALSE(LessonShown()) << "a right click does nothing";
     h.Click(100, 460);  // where the palette button will be: hidden controls take no click
     EXPECT_TRUE(LessonShown());
-    EXPECT_EQ(Stage, 0) << "the hidden palette button did not get that click";
+    EXPECT_EQ(State().Stage, 0) << "the hidden palette button did not get that click";
     const PixelImage lesson = h.Frame();
     probe::SavePng(lesson, "window-lesson");
     EXPECT_NE(title.pixels, lesson.pixels);
@@ -73,11 +72,11 @@ TEST(Startup, AMissingTitlePictureStillLeavesAWorkingLesson) {
     ASSERT_EQ(h.backend().boxes.size(), 1u);
     EXPECT_EQ(h.backend().boxes[0].message, "Cannot open file " + h.DataFile("screen.jpg").string() + ".");
     EXPECT_EQ(ItemAt(47, 53), 7) << "the board table is filled after the error";
-    EXPECT_EQ(Stage, 0);
+    EXPECT_EQ(State().Stage, 0);
     EXPECT_EQ(probe::At(h.Frame(), 320, 240), clBtnFace) << "the window shows its own colour";
     h.Start();
     h.Click(90, 459);
-    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(State().Stage, 1);
 }
 
 }  // namespace

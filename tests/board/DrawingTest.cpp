@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/MainFormGeometry.h"
 #include "board/BoardDrawing.h"
-#include "board/BoardItems.h"
-#include "board/ExerciseState.h"
+#include "board/Exercise.h"
 #include "tests/support/PixelProbe.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Form.h"
@@ -25,39 +25,33 @@ std::string BoardFile() {
 class BoardDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetExerciseState();
-        InitBoardItems();
-        form.SetClientSize(640, 482);
-        board.SetBounds(0, 104, 640, 336);
+        form.SetClientSize(kFormWidth, kFormHeight);
+        board.SetBounds(kBoardBounds.Left, kBoardBounds.Top, kBoardBounds.Width, kBoardBounds.Height);
         board.SetAutoSize(true);
-        SetMainBoard(&board);
         ReloadBoard(board, BoardFile());
     }
-    void TearDown() override { SetMainBoard(nullptr); }
 
     const PixelImage& Pixels() { return board.Picture().Graphic()->Pixels(); }
     TRect Rect(int i) const { return {BoardItems[i].Left, BoardItems[i].Top, BoardItems[i].Right, BoardItems[i].Bottom}; }
     void Put(int slot, int element) {
-        BoardItems[slot].Filled = true;
-        BoardItems[slot].Content = element;
+        s.Slot(slot).Filled = true;
+        s.Slot(slot).Content = element;
     }
     // The ink of a cell's inside, away from its frame.
     TRect InkIn(int slot, int top, int bottom) {
-        const mt& s = BoardItems[slot];
-        return probe::BoundsOf(Pixels(), {s.Left + 2, top, s.Right - 2, bottom}, [](TColor c) { return IsInk(c); });
+        const BoardItem& r = BoardItems[slot];
+        return probe::BoundsOf(Pixels(), {r.Left + 2, top, r.Right - 2, bottom}, [](TColor c) { return IsInk(c); });
     }
-    // Draws what a release redraw draws over a fresh board.
+    // The release redraw over a fresh board, from the state s.
     void Redraw() {
-        ReloadBoard(board, BoardFile());
-        DrawPalette(board);
-        DrawSlots(board);
-        if (PSideShown) DrawPSide(board);
-        if (QSideShown) DrawQSide(board);
-        DrawVerdicts(board);
+        Exercise model(board, BoardFile(), s);
+        model.Redraw();
+        s = model.State();
     }
 
     TForm form;
     TImage board{&form};
+    ExerciseState s;
 };
 
 TEST(Half, RoundsHalvesToTheEvenNeighbour) {
@@ -92,9 +86,10 @@ TEST_F(BoardDrawing, PaletteConditionsLandOnTheirRectangles) {
 TEST_F(BoardDrawing, PaletteRaisesOnlyStageZero) {
     const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {3, 3}, {5, 5}};
     for (auto [before, after] : cases) {
-        Stage = before;
-        DrawPalette(board);
-        EXPECT_EQ(Stage, after) << before;
+        s.Stage = before;
+        Exercise model(board, BoardFile(), s);
+        model.ShowPalette();
+        EXPECT_EQ(model.State().Stage, after) << before;
     }
 }
 
@@ -117,7 +112,7 @@ TEST_F(BoardDrawing, ConditionsAreCentredInPAndQByTheirCaptionWidth) {
 TEST_F(BoardDrawing, BothImplicationLinesStartAtTheSameOffset) {
     Put(SlotP, 7);
     Put(SlotQ, 9);
-    PSideShown = QSideShown = true;
+    s.PSideShown = s.QSideShown = true;
     Redraw();
     probe::SavePng(Pixels(), "board-lines");
     const TRect f = InkIn(SlotForward, 280, 302), c = InkIn(SlotConverse, 280, 302);
@@ -132,10 +127,10 @@ TEST_F(BoardDrawing, BothImplicationLinesStartAtTheSameOffset) {
 TEST_F(BoardDrawing, EachSideAloneLeavesOneCaptionAndOneArrowPerLine) {
     Put(SlotP, 8);
     Put(SlotQ, 11);
-    PSideShown = true;
+    s.PSideShown = true;
     Redraw();
     const int oneSide = probe::Count(Pixels(), {160, 280, 485, 305}, [](TColor c) { return IsInk(c); });
-    QSideShown = true;
+    s.QSideShown = true;
     Redraw();
     const int both = probe::Count(Pixels(), {160, 280, 485, 305}, [](TColor c) { return IsInk(c); });
     EXPECT_GT(oneSide, 50);
@@ -144,7 +139,7 @@ TEST_F(BoardDrawing, EachSideAloneLeavesOneCaptionAndOneArrowPerLine) {
 
 TEST_F(BoardDrawing, ArrowIsAnOpenOutlineThroughItsSevenPoints) {
     const int x = 20, y = 200;
-    DrawArrow(x, y);
+    DrawArrow(x, y, board);
     auto black = [&](int px, int py) { return probe::At(Pixels(), px, py) == clBlack; };
     for (auto [px, py] : {std::pair{x, y + 3}, {x + 9, y + 3}, {x + 10, y}, {x + 10, y + 10}, {x + 22, y + 5},
                           {x, y + 7}, {x + 5, y + 7}, {x, y + 5}})
@@ -157,14 +152,14 @@ TEST_F(BoardDrawing, ArrowIsAnOpenOutlineThroughItsSevenPoints) {
 TEST_F(BoardDrawing, AVerdictWordStaysPutWhenItsJudgementChanges) {
     Put(SlotP, 7);
     Put(SlotQ, 14);
-    PSideShown = QSideShown = true;
+    s.PSideShown = s.QSideShown = true;
     Put(SlotForward, 1);
-    Stage = 3;
-    ForwardCorrect = false;
+    s.Stage = 3;
+    s.ForwardCorrect = false;
     Redraw();
     const TRect wordWrong = InkIn(SlotForward, 305, 330);
     const TRect redWrong = probe::BoundsOf(Pixels(), {160, 300, 321, 333}, IsRed);
-    ForwardCorrect = true;
+    s.ForwardCorrect = true;
     Redraw();
     probe::SavePng(Pixels(), "board-verdict");
     const TRect wordRight = InkIn(SlotForward, 305, 330);
@@ -174,22 +169,22 @@ TEST_F(BoardDrawing, AVerdictWordStaysPutWhenItsJudgementChanges) {
     ASSERT_FALSE(redRight.Empty());
     EXPECT_EQ(redWrong.Left, redRight.Left) << "the judgement starts at the same place";
     EXPECT_GT(redRight.Left, wordRight.Right - 6) << "it follows the word";
-    EXPECT_EQ(Stage, 3) << "one right verdict is not enough";
+    EXPECT_EQ(s.Stage, 3) << "one right verdict is not enough";
 }
 
 TEST_F(BoardDrawing, JudgementsAreRedAndTheRelationOnlyWithThreeCellsFilled) {
     Put(SlotP, 7);
     Put(SlotQ, 14);
-    PSideShown = QSideShown = true;
+    s.PSideShown = s.QSideShown = true;
     Put(SlotRelation, 4);
     Redraw();
     EXPECT_EQ(probe::Count(Pixels(), {490, 300, 635, 333}, IsRed), 0) << "verdicts missing: no relation text";
     Put(SlotForward, 1);
     Put(SlotConverse, 2);
-    ForwardCorrect = ConverseCorrect = true;
+    s.ForwardCorrect = s.ConverseCorrect = true;
     Redraw();
     probe::SavePng(Pixels(), "board-finished");
-    EXPECT_EQ(Stage, 5);
+    EXPECT_EQ(s.Stage, 5);
     const TRect rel = probe::BoundsOf(Pixels(), {490, 300, 635, 333}, IsRed);
     ASSERT_FALSE(rel.Empty());
     // Centred by the width of 判断错误, which the 16-pixel face makes 64 pixels wide.

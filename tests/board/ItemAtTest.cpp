@@ -6,8 +6,6 @@
 namespace {
 
 TEST(ItemAt, FindsTheEntryWhoseOpenRectangleHoldsThePoint) {
-    ResetExerciseState();
-    InitBoardItems();
     struct Case {
         int x, y, expected;
         const char* why;
@@ -39,21 +37,14 @@ TEST(ItemAt, FindsTheEntryWhoseOpenRectangleHoldsThePoint) {
     for (const Case& c : cases) EXPECT_EQ(ItemAt(c.x, c.y), c.expected) << c.why << " (" << c.x << "," << c.y << ")";
 }
 
-TEST(ItemAt, NothingBeforeTheTableIsFilled) {
-    ResetExerciseState();
-    EXPECT_EQ(ItemAt(47, 53), 0);
-    EXPECT_EQ(ItemAt(0, 0), 0);
-}
-
 TEST(BoardItems, ElementsKeepTheirCaptionsAndSlotsNone) {
-    ResetExerciseState();
-    InitBoardItems();
-    EXPECT_EQ(BoardItems[13].Caption, "x=0或y=0");
-    EXPECT_EQ(BoardItems[14].Caption, "x2=y2");
-    EXPECT_EQ(BoardItems[6].Caption, "既不充分也不必要条件");
+    EXPECT_STREQ(BoardItems[13].Caption, "x=0或y=0");
+    EXPECT_STREQ(BoardItems[14].Caption, "x2=y2");
+    EXPECT_STREQ(BoardItems[6].Caption, "既不充分也不必要条件");
+    const ExerciseState start;
     for (int i = SlotP; i <= SlotRelation; ++i) {
-        EXPECT_TRUE(BoardItems[i].Caption.empty());
-        EXPECT_FALSE(BoardItems[i].Filled);
+        EXPECT_STREQ(BoardItems[i].Caption, "");
+        EXPECT_FALSE(start.Slot(i).Filled);
     }
 }
 

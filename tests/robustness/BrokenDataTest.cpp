@@ -26,9 +26,9 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "board/BoardItems.h"
-#include "board/ExerciseState.h"
 #include "tests/codecs/BmpWriter.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/PixelProbe.h"
@@ -38,12 +38,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTop = 104;  // the board's top in the window
-constexpr int kPaletteX = 94, kPaletteY = 459;
-constexpr int kClearX = 270, kClearY = 460;
-constexpr int kHelpX = 540, kHelpY = 34;
-const TRect kStrip{381, 442, 635, 476};
-const TRect kBoard{0, 104, 640, 440};
+constexpr int kTop = kBoardBounds.Top;  // the board's top in the window
+constexpr int kPaletteX = kPaletteButtonBounds.CentreX(), kPaletteY = kPaletteButtonBounds.CentreY();
+constexpr int kClearX = kClearButtonBounds.CentreX(), kClearY = kClearButtonBounds.CentreY();
+constexpr int kHelpX = kHelpButtonBounds.CentreX(), kHelpY = kHelpButtonBounds.CentreY();
+const TRect kStrip{kTipStripBounds.Left, kTipStripBounds.Top, kTipStripBounds.Right(), kTipStripBounds.Bottom()};
+const TRect kBoard{kBoardBounds.Left, kBoardBounds.Top, kBoardBounds.Right(), kBoardBounds.Bottom()};
 
 enum class Damage {
     Missing,
@@ -162,10 +162,10 @@ std::optional<std::string> ExpectedMessage(const fs::path& folder, const Row& ro
     return "JPEG error #" + std::to_string(code) + ".";
 }
 
-int CentreX(int i) { return (BoardItems[i].Left + BoardItems[i].Right) / 2; }
-int CentreY(int i) { return (BoardItems[i].Top + BoardItems[i].Bottom) / 2; }
+int CentreX(int i) { return BoardItems[i].CentreX(); }
+int CentreY(int i) { return BoardItems[i].CentreY(); }
 void DragTo(AppHarness& h, int element, int slot) { h.Drag(CentreX(element), CentreY(element), CentreX(slot), CentreY(slot)); }
-int Held(int slot) { return BoardItems[slot].Filled ? BoardItems[slot].Content : 0; }
+int Held(int slot) { return State().Slot(slot).Filled ? State().Slot(slot).Content : 0; }
 
 PixelImage Crop(const PixelImage& img, const TRect& r) {
     PixelImage out{r.Width(), r.Height(), {}};
@@ -245,8 +245,8 @@ private:
 };
 
 void ExpectNoDrag() {
-    EXPECT_FALSE(Dragging) << "no drag outlives its release";
-    EXPECT_EQ(DragItem, 0);
+    EXPECT_FALSE(State().Dragging) << "no drag outlives its release";
+    EXPECT_EQ(State().DragItem, 0);
 }
 
 // --- the scenario of each file: break it where the program reads it, check, mend, check ---
@@ -262,14 +262,14 @@ void TitleScenario(const Row& row, const AppHarness::Prepare& privileges) {
     Boxes boxes(h, message);
     boxes.Expect(1, "creation");
     EXPECT_EQ(ItemAt(47, 53), 7) << "the board table is filled all the same";
-    EXPECT_EQ(Stage, 0);
+    EXPECT_EQ(State().Stage, 0);
     EXPECT_FALSE(Started);
     EXPECT_EQ(probe::At(h.Frame(), 320, 240), clBtnFace) << "no title picture: the window's own colour";
     h.Start();
     boxes.Expect(0, "first click");
     EXPECT_TRUE(LessonShown()) << "the lesson starts without the title";
     h.Click(kPaletteX, kPaletteY);
-    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(State().Stage, 1);
 
     // The title is read only at creation: the program shows it from its next start.
     Mend(h.folder(), row);
@@ -296,7 +296,7 @@ void LessonScenario(const Row& row, const AppHarness::Prepare& privileges) {
     boxes.Expect(0, "click after mending");
     EXPECT_TRUE(LessonShown());
     h.Click(kPaletteX, kPaletteY);
-    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(State().Stage, 1);
 }
 
 // text1.bmp: read by the palette and clear buttons and by every drag preview and release.
@@ -307,12 +307,12 @@ void BoardScenario(const Row& row, const AppHarness::Prepare& privileges) {
     h.Click(kPaletteX, kPaletteY);
     DragTo(h, 7, SlotP);
     boxes.Expect(0, "intact");
-    ASSERT_EQ(Stage, 1);
+    ASSERT_EQ(State().Stage, 1);
     ApplyDamage(h.folder(), row);
 
     h.Click(kPaletteX, kPaletteY);
     boxes.Expect(1, "palette button");
-    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(State().Stage, 1);
     EXPECT_EQ(Held(SlotP), 7) << "the palette button changes no state";
     if (row.damage == Damage::OtherSize) {
         EXPECT_EQ(Form1->Ihuitu->Width(), kOtherBoardW) << "the board takes its picture's size";
@@ -326,26 +326,26 @@ void BoardScenario(const Row& row, const AppHarness::Prepare& privileges) {
     DragTo(h, 8, SlotQ);
     boxes.Expect(4, "drag of x=0 into Q");
     EXPECT_EQ(Held(SlotQ), 8) << "the drop is made before the failing redraw";
-    EXPECT_EQ(Stage, 3) << "and the board click before it moved the stage on";
-    EXPECT_TRUE(PSideShown && QSideShown);
+    EXPECT_EQ(State().Stage, 3) << "and the board click before it moved the stage on";
+    EXPECT_TRUE(State().PSideShown && State().QSideShown);
     ExpectNoDrag();
     h.Move(300, 200 + kTop);
     boxes.Expect(0, "a move after the release");
 
     h.Click(kClearX, kClearY);
     boxes.Expect(1, "clear button");
-    for (int s = SlotP; s <= SlotRelation; ++s) EXPECT_FALSE(BoardItems[s].Filled) << "slot " << s;
-    EXPECT_FALSE(PSideShown || QSideShown || ForwardCorrect || ConverseCorrect);
-    EXPECT_EQ(Stage, boxes.Fails() ? 3 : 1) << "a failing clear leaves the stage";
+    for (int s = SlotP; s <= SlotRelation; ++s) EXPECT_FALSE(State().Slot(s).Filled) << "slot " << s;
+    EXPECT_FALSE(State().PSideShown || State().QSideShown || State().ForwardCorrect || State().ConverseCorrect);
+    EXPECT_EQ(State().Stage, boxes.Fails() ? 3 : 1) << "a failing clear leaves the stage";
     ExpectNoDrag();
 
     Mend(h.folder(), row);
     h.Click(kClearX, kClearY);
-    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(State().Stage, 1);
     DragTo(h, 7, SlotP);
     DragTo(h, 14, SlotQ);
     boxes.Expect(0, "after mending");
-    EXPECT_EQ(Stage, 3);
+    EXPECT_EQ(State().Stage, 3);
     EXPECT_EQ(Form1->Ihuitu->Width(), 640);
     EXPECT_EQ(Form1->Ihuitu->Height(), 336);
     EXPECT_EQ(Crop(h.Frame(), kBoard).pixels, Refs().lines.pixels) << "the board is whole again";
@@ -374,7 +374,7 @@ void StripScenario(const Row& row, const AppHarness::Prepare& privileges) {
     }
     h.Click(kPaletteX, kPaletteY);  // the button under a failing tip still works
     boxes.Expect(1, "click on the palette button");
-    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(State().Stage, 1);
 
     Mend(h.folder(), row);
     h.Move(kHelpX, kHelpY);
@@ -414,10 +414,10 @@ void HelpScenario(const Row& row, const AppHarness::Prepare& privileges) {
     waitForRuns(1);
     boxes.Expect(0, "help with the broken file");
     EXPECT_FALSE(h.app().Terminated());
-    EXPECT_EQ(Stage, 1) << "the help button changes no state";
+    EXPECT_EQ(State().Stage, 1) << "the help button changes no state";
     EXPECT_EQ(Held(SlotP), 7);
     DragTo(h, 8, SlotQ);
-    EXPECT_EQ(Stage, 3) << "the lesson goes on";
+    EXPECT_EQ(State().Stage, 3) << "the lesson goes on";
 
     Mend(h.folder(), row);
     h.Click(kHelpX, kHelpY);

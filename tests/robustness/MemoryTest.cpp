@@ -10,17 +10,17 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "board/BoardItems.h"
-#include "board/ExerciseState.h"
 #include "tests/robustness/Sanitizers.h"
 #include "tests/support/AppHarness.h"
 
 namespace {
 
-constexpr int kTop = 104;
-constexpr int kPaletteX = 94, kPaletteY = 459;
-constexpr int kClearX = 270, kClearY = 460;
+constexpr int kTop = kBoardBounds.Top;
+constexpr int kPaletteX = kPaletteButtonBounds.CentreX(), kPaletteY = kPaletteButtonBounds.CentreY();
+constexpr int kClearX = kClearButtonBounds.CentreX(), kClearY = kClearButtonBounds.CentreY();
 constexpr long kMovesPerDrag = 10;
 constexpr long kDrops = 1000;          // 10,000 drag moves in all
 constexpr long kWarmUpDrops = 100;     // before the first reading
@@ -92,7 +92,7 @@ TEST(Memory, DragSessionKeepsTheResidentSetFlat) {
     const long after = ResidentBytes();
     EXPECT_EQ(session.moves - movesBefore, kDrops * kMovesPerDrag);
     EXPECT_TRUE(h.backend().boxes.empty());
-    EXPECT_FALSE(Dragging);
+    EXPECT_FALSE(State().Dragging);
 
     std::printf("memory: resident %ld KiB after warm-up, %ld KiB after %ld drag moves and %ld drops (%+ld KiB)\n",
                 before >> 10, after >> 10, session.moves - movesBefore, kDrops, (after - before) >> 10);

@@ -4,8 +4,8 @@
 // included: the program is started again when it ends), with the board's invariants (Parts 2.1
 // and 2.3) checked after every event: Stage is 0, 1, 3 or 5; each filled slot holds its own kind;
 // P and Q never hold the same condition; ForwardCorrect and ConverseCorrect agree with the
-// verdict rule for the verdicts in slots 17 and 18; the table's rectangles and captions never
-// change and no element holds anything; no drag outlives the release of the last button held;
+// verdict rule for the verdicts in slots 17 and 18; no drag outlives the release of the last
+// button held (ExerciseState::Violations);
 // and, the data files being intact, no error box.
 //
 // TAVO_SOAK_EVENTS (default kDefaultEvents) and TAVO_SOAK_SEED choose the walk;
@@ -25,10 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "board/BoardItems.h"
-#include "board/ExerciseState.h"
-#include "board/Judgement.h"
 #include "tests/robustness/Sanitizers.h"
 #include "tests/support/AppHarness.h"
 
@@ -41,7 +40,7 @@ namespace {
 // that ctest runs it in well under a minute there too.
 constexpr long kDefaultEvents = kAddressSanitizer ? 100000 : 200000;
 constexpr unsigned long kDefaultSeed = 20260613;
-constexpr int kTop = 104;
+constexpr int kTop = kBoardBounds.Top;
 
 long EnvNumber(const char* name, long fallback) {
     const char* v = std::getenv(name);
@@ -76,7 +75,7 @@ std::vector<std::pair<int, int>> Targets() {
         t.push_back({r.Left, r.Top + kTop});  // on the exclusive edge: no item
     }
     for (auto p : std::initializer_list<std::pair<int, int>>{
-             {94, 459}, {270, 460}, {540, 34}, {593, 34},  // palette, clear, help, quit
+             {kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY()}, {kClearButtonBounds.CentreX(), kClearButtonBounds.CentreY()}, {kHelpButtonBounds.CentreX(), kHelpButtonBounds.CentreY()}, {kQuitButtonBounds.CentreX(), kQuitButtonBounds.CentreY()},  // palette, clear, help, quit
              {60, 450}, {150, 470}, {500, 460}, {320, 50}, {5, 5}, {639, 481},
              {-30, -30}, {700, 240}, {320, 600}, {-1, 200}, {640, 482}, {320, 103}, {320, 440}})
         t.push_back(p);
@@ -174,46 +173,6 @@ private:
     std::array<bool, 3> held_{};
 };
 
-// The table as InitBoardItems filled it: after that only the slots' Filled and Content change.
-struct TableShape {
-    std::array<mt, 20> items;
-    TableShape() : items(BoardItems) {}
-};
-
-// Every invariant the board keeps; an empty string when all hold.
-std::string Violation(bool buttonsReleased, const TableShape& shape) {
-    std::ostringstream why;
-    for (int i = 1; i <= 19; ++i) {
-        const mt& now = BoardItems[i];
-        const mt& then = shape.items[i];
-        if (now.Left != then.Left || now.Right != then.Right || now.Top != then.Top ||
-            now.Bottom != then.Bottom || now.Caption != then.Caption)
-            why << "entry " << i << " changed its rectangle or caption; ";
-        if (i <= 14 && (now.Filled || now.Content != 0)) why << "element " << i << " holds something; ";
-    }
-    if (Stage != 0 && Stage != 1 && Stage != 3 && Stage != 5) why << "Stage is " << Stage << "; ";
-    auto kindOk = [](int slot, int e) {
-        if (slot == SlotP || slot == SlotQ) return IsCondition(e);
-        if (slot == SlotForward || slot == SlotConverse) return IsVerdictWord(e);
-        return IsRelationPhrase(e);
-    };
-    for (int s = SlotP; s <= SlotRelation; ++s)
-        if (BoardItems[s].Filled && !kindOk(s, BoardItems[s].Content))
-            why << "slot " << s << " holds " << BoardItems[s].Content << "; ";
-    const mt& p = BoardItems[SlotP];
-    const mt& q = BoardItems[SlotQ];
-    if (p.Filled && q.Filled && p.Content == q.Content) why << "P and Q both hold " << p.Content << "; ";
-    const mt& f = BoardItems[SlotForward];
-    const mt& c = BoardItems[SlotConverse];
-    const bool forwardRule = f.Filled && VerdictIsRight(SlotForward, f.Content, p.Content, q.Content);
-    const bool converseRule = c.Filled && VerdictIsRight(SlotConverse, c.Content, p.Content, q.Content);
-    if (ForwardCorrect != forwardRule) why << "ForwardCorrect " << ForwardCorrect << " against the rule; ";
-    if (ConverseCorrect != converseRule) why << "ConverseCorrect " << ConverseCorrect << " against the rule; ";
-    if (buttonsReleased && (Dragging || DragItem != 0))
-        why << "a drag left behind (Dragging " << Dragging << ", DragItem " << DragItem << "); ";
-    return why.str();
-}
-
 // A stand-in help viewer, so that the help button can be clicked thousands of times.
 void InstallQuietViewer(const fs::path& folder) {
     fs::create_directories(folder / "bin");
@@ -234,7 +193,6 @@ TEST(Soak, RandomWalkKeepsTheBoardInvariants) {
     } path;
     setenv("PATH", ((h.folder() / "bin").string() + ":" + path.old).c_str(), 1);
     h.backend().keepFrames = false;
-    const TableShape shape;
     Walker walk(h, seed);
     std::deque<std::string> recent;
     long relaunches = 0, maxStage = 0, drops5 = 0;
@@ -256,7 +214,7 @@ TEST(Soak, RandomWalkKeepsTheBoardInvariants) {
             if (recent.size() > 40) recent.pop_front();
         }
         const bool released = !walk.AnyHeld() && steps.back().type == Event::Type::MouseUp;
-        const std::string why = Violation(released, shape);
+        const std::string why = State().Violations(released);
         if (!why.empty()) {
             std::string trail;
             for (const auto& line : recent) trail += "  " + line + "\n";
@@ -264,9 +222,10 @@ TEST(Soak, RandomWalkKeepsTheBoardInvariants) {
         }
         ASSERT_TRUE(h.backend().boxes.empty()) << "seed " << seed << ", event " << done << ": box "
                                                << h.backend().boxes.front().message;
-        if (Stage >= 0 && Stage <= 5) ++stageEvents[static_cast<std::size_t>(Stage)];
-        maxStage = std::max<long>(maxStage, Stage);
-        drops5 += BoardItems[SlotRelation].Filled;
+        const int stage = State().Stage;
+        if (stage >= 0 && stage <= 5) ++stageEvents[static_cast<std::size_t>(stage)];
+        maxStage = std::max<long>(maxStage, stage);
+        drops5 += State().Slot(SlotRelation).Filled;
         if (h.app().Terminated()) {
             // The quit button ended the program: start it again, as a learner would.
             h.Relaunch();

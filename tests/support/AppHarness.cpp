@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
-#include "board/ExerciseState.h"
 #include "toolkit/Form.h"
 
 namespace fs = std::filesystem;
+
+const ExerciseState& State() { return Form1->BoardExercise().State(); }
 
 fs::path AppHarness::BuiltData() {
     const char* build = std::getenv("TAVO_BUILD_DIR");
@@ -37,7 +39,6 @@ void AppHarness::Relaunch() {
 }
 
 void AppHarness::Launch() {
-    ResetExerciseState();
     Started = false;
     BackgroundJpeg.reset();
     OverrideBaseFolder(folder_.string() + "/");
@@ -94,7 +95,7 @@ void AppHarness::Click(int x, int y, tk::TMouseButton b) {
 }
 
 void AppHarness::Drag(int fromX, int fromY, int toX, int toY) {
-    constexpr int kBoardTop = 104;
+    constexpr int kBoardTop = kBoardBounds.Top;
     Move(fromX, fromY + kBoardTop);
     Down(fromX, fromY + kBoardTop);
     for (int i = 1; i <= 3; ++i)

@@ -6,8 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "board/ExerciseState.h"
 #include "toolkit/Application.h"
 #include "toolkit/QueueBackend.h"
+
+// The state of the running program's exercise.
+const ExerciseState& State();
 
 // The whole program on a backend without a display, reading a scratch copy of the data folder
 // that a test may break and mend.

@@ -1,9 +1,9 @@
 // The main window's fixed layout: the window, its seven controls and their embedded pictures.
 #include <string>
 
+#include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "assets/EmbeddedAssets.h"
-#include "board/BoardDrawing.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/JpegImage.h"
 
@@ -26,10 +26,10 @@ void LoadEmbedded(TPicture& picture, const std::string& name) {
 
 // Properties go in the order the layout stores them: bounds first, then AutoSize, so that
 // the button already sizes itself when its picture arrives.
-void LayOutButton(TPicButton3D* b, const char* name, int left, int top, int width, int height,
-                  const std::string& prefix, bool hasDisabledLook) {
+void LayOutButton(TPicButton3D* b, const char* name, const ControlBounds& r, const std::string& prefix,
+                  bool hasDisabledLook) {
     b->Name = name;
-    b->SetBounds(left, top, width, height);
+    b->SetBounds(r.Left, r.Top, r.Width, r.Height);
     b->SetAutoSize(true);
     const std::string ext = prefix == "ysk" || prefix == "qc" ? ".jpg" : ".bmp";
     // The displayed picture starts as the normal look, byte for byte.
@@ -47,34 +47,33 @@ void LayOutButton(TPicButton3D* b, const char* name, int left, int top, int widt
 void TForm1::BuildLayout() {
     Caption = "Form1";
     Color = clBtnFace;
-    SetClientSize(640, 482);
+    SetClientSize(kFormWidth, kFormHeight);
 
     Ihuitu = new TImage(this);
     Ihuitu->Name = "Ihuitu";
-    Ihuitu->SetBounds(0, 104, 640, 336);
+    Ihuitu->SetBounds(kBoardBounds.Left, kBoardBounds.Top, kBoardBounds.Width, kBoardBounds.Height);
     Ihuitu->SetAutoSize(true);
     LoadEmbedded(Ihuitu->Picture(), "board.bmp");
     Ihuitu->SetVisible(false);
-    SetMainBoard(Ihuitu);
 
     Iwenzi = new TImage(this);
     Iwenzi->Name = "Iwenzi";
-    Iwenzi->SetBounds(8, 446, 347, 27);
+    Iwenzi->SetBounds(kTextStripBounds.Left, kTextStripBounds.Top, kTextStripBounds.Width, kTextStripBounds.Height);
     Iwenzi->SetVisible(false);
 
     tishi = new TImage(this);
     tishi->Name = "tishi";
-    tishi->SetBounds(381, 442, 254, 34);
+    tishi->SetBounds(kTipStripBounds.Left, kTipStripBounds.Top, kTipStripBounds.Width, kTipStripBounds.Height);
     tishi->SetVisible(false);
 
     cmdysk = new TPicButton3D(this);
-    LayOutButton(cmdysk, "cmdysk", 57, 448, 76, 23, "ysk", true);
+    LayOutButton(cmdysk, "cmdysk", kPaletteButtonBounds, "ysk", true);
     cmdhelp = new TPicButton3D(this);
-    LayOutButton(cmdhelp, "cmdhelp", 524, 26, 34, 17, "help", false);
+    LayOutButton(cmdhelp, "cmdhelp", kHelpButtonBounds, "help", false);
     Cmdtc = new TPicButton3D(this);
-    LayOutButton(Cmdtc, "Cmdtc", 577, 26, 34, 17, "tc", false);
+    LayOutButton(Cmdtc, "Cmdtc", kQuitButtonBounds, "tc", false);
     cmdqc = new TPicButton3D(this);
-    LayOutButton(cmdqc, "cmdqc", 240, 450, 62, 21, "qc", true);
+    LayOutButton(cmdqc, "cmdqc", kClearButtonBounds, "qc", true);
 
     OnClick = [this](TObject* s) { FormClick(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };

@@ -1,0 +1,123 @@
+#include "board/Exercise.h"
+
+#include <utility>
+
+#include "board/BoardDrawing.h"
+#include "board/BoardItems.h"
+#include "board/Judgement.h"
+#include "toolkit/Image.h"
+#include "toolkit/ScopeGuard.h"
+
+using namespace tk;
+
+Exercise::Exercise(TImage& board, std::string boardPicturePath, const ExerciseState& start)
+    : board_(board), boardPicturePath_(std::move(boardPicturePath)), state_(start) {}
+
+void Exercise::ShowPalette() {
+    ReloadBoard(board_, boardPicturePath_);
+    DrawPalette(board_);
+    if (state_.Stage == StageNoPalette) state_.Stage = StagePQ;
+}
+
+void Exercise::Clear() {
+    for (SlotContent& slot : state_.Slots) slot.Filled = false;
+    state_.PSideShown = state_.QSideShown = state_.ForwardCorrect = state_.ConverseCorrect = false;
+    ReloadBoard(board_, boardPicturePath_);
+    if (state_.Stage != StageNoPalette) ShowPalette();
+    state_.Stage = StagePQ;
+}
+
+bool Exercise::Draggable(int e) const {
+    if (IsCondition(e)) return state_.Stage == StagePQ;
+    if (IsVerdictWord(e)) return state_.Stage == StageVerdicts;
+    if (IsRelationPhrase(e)) return state_.Stage == StageRelation;
+    return false;
+}
+
+void Exercise::Press(TMouseButton button, int X, int Y) {
+    const int i = ItemAt(X, Y);
+    if (IsElement(i) && button == mbLeft) TakeUp(i, X - BoardItems[i].Left, Y - BoardItems[i].Top);
+}
+
+void Exercise::TakeUp(int element, int grabDX, int grabDY) {
+    state_.DragItem = element;
+    state_.GrabDX = grabDX;
+    state_.GrabDY = grabDY;
+    state_.Dragging = true;
+}
+
+void Exercise::Move(int X, int Y) {
+    board_.SetCursor(Draggable(ItemAt(X, Y)) ? crHandPoint : crDefault);
+    PreviewAt(X, Y);
+}
+
+void Exercise::PreviewAt(int X, int Y) {
+    if (!state_.Dragging || !Draggable(state_.DragItem)) return;
+    ReloadBoard(board_, boardPicturePath_);
+    board_.Canvas().Brush.Style = bsClear;
+    SelectElementFont(state_.DragItem, board_);
+    // Drawn first, so that slot contents, lines and verdicts lie over it.
+    DrawCaption(state_.DragItem, X - state_.GrabDX, Y - state_.GrabDY, board_);
+    DrawAnswers();
+}
+
+void Exercise::Release(int X, int Y) { DropOn(ItemAt(X, Y)); }
+
+void Exercise::Store(int slot) {
+    state_.Slot(slot).Filled = true;
+    state_.Slot(slot).Content = state_.DragItem;
+}
+
+void Exercise::DropOn(int s) {
+    // Whatever happens below, this ends the drag: a failing redraw must not leave a drag
+    // behind that every later move would try to preview again.
+    const ScopeGuard endDrag([this] {
+        state_.Dragging = false;
+        state_.DragItem = NoElement;
+    });
+    const int e = state_.DragItem;
+    if (!Draggable(e)) return;
+    if ((s == SlotP || s == SlotQ) && IsCondition(e)) {
+        Store(s);
+        const SlotContent &p = state_.Slot(SlotP), &q = state_.Slot(SlotQ);
+        // P and Q may not hold the same condition.
+        if (p.Filled && q.Filled && p.Content == q.Content) state_.Slot(s).Filled = false;
+        BoardClick();
+    } else if (s == SlotForward && IsVerdictWord(e)) {
+        state_.ForwardCorrect = false;
+        state_.ForwardCorrect = VerdictIsRight(SlotForward, e, state_.P(), state_.Q());
+        Store(s);
+    } else if (s == SlotConverse && IsVerdictWord(e)) {
+        state_.ConverseCorrect = false;
+        state_.ConverseCorrect = VerdictIsRight(SlotConverse, e, state_.P(), state_.Q());
+        Store(s);
+    } else if (s == SlotRelation && IsRelationPhrase(e)) {
+        Store(s);
+    }
+    Redraw();
+}
+
+void Exercise::Redraw() {
+    ShowPalette();
+    DrawAnswers();
+}
+
+void Exercise::BoardClick() {
+    if (!state_.Slot(SlotP).Filled || !state_.Slot(SlotQ).Filled) return;
+    // One stage for each side newly shown; the two sides are only ever shown together.
+    if (!state_.PSideShown) ++state_.Stage;
+    state_.PSideShown = true;
+    DrawPSide(board_, state_);
+    if (!state_.QSideShown) ++state_.Stage;
+    state_.QSideShown = true;
+    DrawQSide(board_, state_);
+}
+
+void Exercise::DrawAnswers() {
+    DrawSlots(board_, state_);
+    if (state_.PSideShown) DrawPSide(board_, state_);
+    if (state_.QSideShown) DrawQSide(board_, state_);
+    DrawVerdicts(board_, state_);
+    if (state_.ForwardCorrect && state_.ConverseCorrect) state_.Stage = StageRelation;
+    board_.Canvas().Brush.Style = bsSolid;
+}

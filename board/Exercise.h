@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "board/ExerciseState.h"
+#include "toolkit/Types.h"
+
+namespace tk {
+class TImage;
+}
+
+// The exercise on the board: its state and the only operations that change it. Each
+// operation is one transition of the exercise and rebuilds the board as it needs; a board
+// picture that fails to load throws from the reload, and what the transition changed before
+// that point stands.
+//
+// The mouse transitions are made of the steps below them (take up, preview, drop), so that
+// another way of driving the board can take an element up, carry it and drop it by the same
+// rules.
+class Exercise {
+public:
+    // Draws on board, reloading its picture from boardPicturePath; starts from start.
+    Exercise(tk::TImage& board, std::string boardPicturePath, const ExerciseState& start = {});
+
+    const ExerciseState& State() const { return state_; }
+
+    // The palette button (cmdyskClick): a fresh board with the palette; stage 0 becomes 1.
+    void ShowPalette();
+    // The clear button (cmdqcClick): every slot empty, no lines, no verdicts, stage 1.
+    void Clear();
+
+    // The board's mouse events (IhuituMouseDown, IhuituMouseMove, IhuituMouseUp, IhuituClick).
+    // A left press on an element takes it up whatever the stage; a move sets the cursor and
+    // shows the preview; a release of any button drops there.
+    void Press(tk::TMouseButton button, int X, int Y);
+    void Move(int X, int Y);
+    void Release(int X, int Y);
+    // With P and Q both filled, shows both implication lines and moves the stage from 1 to 3.
+    void BoardClick();
+
+    // Whether element e may be dragged at the current stage.
+    bool Draggable(int e) const;
+    // Records element as carried, grabbed at (grabDX, grabDY) from its rectangle's top-left.
+    void TakeUp(int element, int grabDX, int grabDY);
+    // When the carried element is draggable, rebuilds the board with it under (X, Y).
+    void PreviewAt(int X, int Y);
+    // Ends the drag over entry item of the board (0 for none): when the carried element is
+    // draggable, the slot takes it if it fits and the board is rebuilt. The drag ends even when
+    // the redraw fails.
+    void DropOn(int item);
+    // Ends the drag without storing anything, as a release over empty board does.
+    void PutBack() { DropOn(NoElement); }
+    // Rebuilds the board as after a drop: a fresh picture with the palette, then the slot
+    // contents, the implication lines and the verdicts; the verdicts' stage rule applies.
+    void Redraw();
+
+    // The rules the exercise keeps; see ExerciseState::Violations.
+    std::string Violations(bool buttonsReleased) const { return state_.Violations(buttonsReleased); }
+
+private:
+    void Store(int slot);
+    // Slot contents, implication lines and verdicts over whatever the board shows now; the
+    // stage rule of the verdicts applies.
+    void DrawAnswers();
+
+    tk::TImage& board_;
+    std::string boardPicturePath_;
+    ExerciseState state_;
+};
