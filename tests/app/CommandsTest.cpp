@@ -42,12 +42,14 @@ int InkIn(const PixelImage& img, const TRect& r) {
 const TRect kPalette{50, 154, 300, 248};
 // Ink inside the five answer cells, away from the frame.
 int AnswerInk(const PixelImage& img) {
-    const std::pair<int, int> cells[] = {{5, 77}, {83, 155}, {161, 320}, {326, 484}, {490, 634}};
     int n = 0;
-    for (auto [left, right] : cells) n += InkIn(img, {left + 2, 104 + 277, right - 1, 104 + 331});
+    const int top = kBoardBounds.Top;
+    for (const CellColumns& c : kCellColumns) n += InkIn(img, {c.Left + 2, top + 277, c.Right - 1, top + 331});
     return n;
 }
-int AnswerRed(const PixelImage& img) { return probe::Count(img, {5, 104 + 275, 635, 104 + 333}, probe::IsRed); }
+int AnswerRed(const PixelImage& img) {
+    return probe::Count(img, {5, kBoardBounds.Top + 275, 635, kBoardBounds.Top + 333}, probe::IsRed);
+}
 
 TEST(Commands, PaletteShowsTheSameBoardEachTimeAndOpensStageOne) {
     AppHarness h;

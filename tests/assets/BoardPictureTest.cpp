@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "board/BoardGeometry.h"
 #include "tests/assets/PictureFiles.h"
 
 using namespace picture_files;
@@ -20,23 +21,24 @@ const tk::PixelImage& Board() {
 }
 
 struct Word {
-    const char* text;
+    int element;
     // Where the ink should be, ends included.
     int inkLeft, inkRight, inkTop, inkBottom;
-    // The element's hit rectangle, edges excluded.
-    int hitLeft, hitRight, hitTop, hitBottom;
     // The two longest phrases run past their rectangles' right edge by up to this much.
     int overhang = 0;
 };
 
 const Word kWords[] = {
-    {"真命题", 468, 514, 15, 29, 464, 521, 12, 33},
-    {"假命题", 464, 511, 45, 59, 464, 521, 42, 63},
-    {"必要非充分条件", 465, 576, 75, 89, 444, 559, 72, 93, 18},
-    {"充分非必要条件", 464, 575, 105, 119, 464, 559, 102, 123, 18},
-    {"充要条件", 461, 524, 135, 149, 458, 529, 132, 153},
-    {"既不充分也不必要条件", 462, 623, 165, 179, 458, 627, 162, 183},
+    {VerdictTrue, 468, 514, 15, 29},
+    {VerdictFalse, 464, 511, 45, 59},
+    {RelationNecessary, 465, 576, 75, 89, 18},
+    {RelationSufficient, 464, 575, 105, 119, 18},
+    {RelationBoth, 461, 524, 135, 149},
+    {RelationNeither, 462, 623, 165, 179},
 };
+
+// The word's hit rectangle, edges excluded, and its caption.
+const BoardItem& Hit(const Word& w) { return BoardItems[w.element]; }
 
 // Panel columns hold a horizontal gradient, so each column's own colour in a text-free row
 // is the background to compare with.
@@ -48,8 +50,8 @@ bool IsInk(int x, int y, int threshold) {
 }
 
 bool InWordArea(const Word& w, int x, int y) {
-    const int lastColumn = w.hitRight - 1 + w.overhang;
-    return x >= w.hitLeft && x <= lastColumn && y > w.hitTop && y < w.hitBottom;
+    const int lastColumn = Hit(w).Right - 1 + w.overhang;
+    return x >= Hit(w).Left && x <= lastColumn && y > Hit(w).Top && y < Hit(w).Bottom;
 }
 
 TEST(BoardPicture, IsA24BitUncompressedBitmapOfTheBoardsSize) {
@@ -79,7 +81,7 @@ TEST(BoardPicture, EachWordsInkSpansItsPlace) {
     const int threshold = 96;
     for (const Word& w : kWords) {
         int left = 9999, right = -1, top = 9999, bottom = -1;
-        for (int y = w.hitTop + 1; y < w.hitBottom; ++y) {
+        for (int y = Hit(w).Top + 1; y < Hit(w).Bottom; ++y) {
             for (int x = 456; x <= kPanelRight; ++x) {
                 if (!IsInk(x, y, threshold)) continue;
                 left = std::min(left, x);
@@ -88,7 +90,7 @@ TEST(BoardPicture, EachWordsInkSpansItsPlace) {
                 bottom = std::max(bottom, y);
             }
         }
-        SCOPED_TRACE(w.text);
+        SCOPED_TRACE(Hit(w).Caption);
         ASSERT_GE(right, 0) << "no ink found";
         EXPECT_NEAR(left, w.inkLeft, 2);
         EXPECT_NEAR(right, w.inkRight, 2);
@@ -100,9 +102,9 @@ TEST(BoardPicture, EachWordsInkSpansItsPlace) {
 TEST(BoardPicture, EveryLineHasALabelBeforeItsWord) {
     for (const Word& w : kWords) {
         int inkPixels = 0;
-        for (int y = w.hitTop + 1; y < w.hitBottom; ++y)
+        for (int y = Hit(w).Top + 1; y < Hit(w).Bottom; ++y)
             for (int x = 432; x <= 455; ++x) inkPixels += IsInk(x, y, 96);
-        EXPECT_GT(inkPixels, 20) << w.text;
+        EXPECT_GT(inkPixels, 20) << Hit(w).Caption;
     }
 }
 
@@ -111,15 +113,13 @@ TEST(BoardPicture, WorkAreaIsEvenAndEmpty) {
         for (int x = 5; x <= 409; ++x) ASSERT_EQ(At(Board(), x, y), 0xF5FCFCu) << "at (" << x << ", " << y << ")";
 }
 
-constexpr int kCellLeft[5] = {5, 83, 161, 326, 490};
-constexpr int kCellRight[5] = {77, 155, 320, 484, 634};
-
 TEST(BoardPicture, AnswerCellsAreEmptyAndNearWhite) {
-    for (int i = 0; i < 5; ++i) {
-        const std::uint32_t colour = At(Board(), kCellLeft[i], 275);
+    for (int i = 0; i < kSlotCount; ++i) {
+        const CellColumns& cell = kCellColumns[i];
+        const std::uint32_t colour = At(Board(), cell.Left, kAnswerCellTop);
         EXPECT_GE(std::min({Red(colour), Green(colour), Blue(colour)}), 235) << "cell " << i;
-        for (int y = 275; y <= 332; ++y)
-            for (int x = kCellLeft[i]; x <= kCellRight[i]; ++x)
+        for (int y = kAnswerCellTop; y <= kAnswerCellBottom; ++y)
+            for (int x = cell.Left; x <= cell.Right; ++x)
                 ASSERT_EQ(At(Board(), x, y), colour) << "cell " << i << " at (" << x << ", " << y << ")";
     }
 }
@@ -127,12 +127,13 @@ TEST(BoardPicture, AnswerCellsAreEmptyAndNearWhite) {
 TEST(BoardPicture, HeaderCellsAreNearWhiteWithCaptions) {
     // The first two captions stand at fixed columns; the others start near their cell's left.
     const struct { int inkLeft, inkRight; } expected[5] = {{34, 42}, {124, 131}, {161, 200}, {326, 365}, {490, 520}};
-    for (int i = 0; i < 5; ++i) {
-        const std::uint32_t background = At(Board(), kCellLeft[i], 228);
+    for (int i = 0; i < kSlotCount; ++i) {
+        const CellColumns& cell = kCellColumns[i];
+        const std::uint32_t background = At(Board(), cell.Left, kHeaderCellTop);
         EXPECT_GE(std::min({Red(background), Green(background), Blue(background)}), 230) << "cell " << i;
         int left = 9999, right = -1;
-        for (int y = 228; y <= 269; ++y) {
-            for (int x = kCellLeft[i]; x <= kCellRight[i]; ++x) {
+        for (int y = kHeaderCellTop; y <= kHeaderCellBottom; ++y) {
+            for (int x = cell.Left; x <= cell.Right; ++x) {
                 if (Luma(At(Board(), x, y)) >= 128) continue;
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -147,7 +148,7 @@ TEST(BoardPicture, HeaderCellsAreNearWhiteWithCaptions) {
             EXPECT_GE(left, expected[i].inkLeft);
             EXPECT_LE(left, expected[i].inkRight);
             // Filling the cell: the caption reaches well past its middle.
-            EXPECT_GT(right, (kCellLeft[i] + kCellRight[i]) / 2 + 30);
+            EXPECT_GT(right, (cell.Left + cell.Right) / 2 + 30);
         }
     }
 }

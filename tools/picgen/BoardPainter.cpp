@@ -41,29 +41,24 @@ void VerticalLine(Raster& board, int x0, int x1, int y0, int y1, bool outerAtLef
     }
 }
 
-// Columns of the five cells of the two lower rows, both ends included.
-constexpr int kCellLeft[5] = {5, 83, 161, 326, 490};
-constexpr int kCellRight[5] = {77, 155, 320, 484, 634};
-
 struct PanelLine {
     const char* label;
-    const char* word;
+    // The element whose caption the line shows, inside that element's hit rectangle.
+    int element;
     // Where the word's ink goes, both ends included.
     int inkLeft, inkRight, inkTop, inkBottom;
-    // The element's hit rectangle, edges exclusive.
-    int hitLeft, hitRight, hitTop, hitBottom;
     // How far the ink may reach past the rectangle's right edge: the two longest phrases are
     // wider than their rectangles.
     int overhang = 0;
 };
 
 constexpr PanelLine kPanel[6] = {
-    {"M", "真命题", 468, 514, 15, 29, 464, 521, 12, 33},
-    {"N", "假命题", 464, 511, 45, 59, 464, 521, 42, 63},
-    {"O", "必要非充分条件", 465, 576, 75, 89, 444, 559, 72, 93, 18},
-    {"R", "充分非必要条件", 464, 575, 105, 119, 464, 559, 102, 123, 18},
-    {"S", "充要条件", 461, 524, 135, 149, 458, 529, 132, 153},
-    {"T", "既不充分也不必要条件", 462, 623, 165, 179, 458, 627, 162, 183},
+    {"M", VerdictTrue, 468, 514, 15, 29},
+    {"N", VerdictFalse, 464, 511, 45, 59},
+    {"O", RelationNecessary, 465, 576, 75, 89, 18},
+    {"R", RelationSufficient, 464, 575, 105, 119, 18},
+    {"S", RelationBoth, 461, 524, 135, 149},
+    {"T", RelationNeither, 462, 623, 165, 179},
 };
 
 constexpr int kLabelLeft = 432;
@@ -87,15 +82,16 @@ void BoardPainter::PaintCells(Raster& board) const {
     board.FillRect(5, 4, 409, 222, kWorkArea);
     for (int x = 415; x <= 634; ++x)
         board.FillRect(x, 4, x, 222, Mix(kPanelLeft, kPanelRight, (x - 415) / 219.0));
-    for (int i = 0; i < 5; ++i) {
-        board.FillRect(kCellLeft[i], 228, kCellRight[i], 269, kHeaderCell);
-        board.FillRect(kCellLeft[i], 275, kCellRight[i], 332, kAnswerCell);
+    for (const CellColumns& cell : kCellColumns) {
+        board.FillRect(cell.Left, kHeaderCellTop, cell.Right, kHeaderCellBottom, kHeaderCell);
+        board.FillRect(cell.Left, kAnswerCellTop, cell.Right, kAnswerCellBottom, kAnswerCell);
     }
 }
 
 void BoardPainter::PaintFrame(Raster& board) const {
     VerticalLine(board, 410, 414, 4, 222, true);
-    for (int i = 1; i < 5; ++i) VerticalLine(board, kCellLeft[i] - 5, kCellLeft[i] - 1, 228, 332, true);
+    for (int i = 1; i < kSlotCount; ++i)
+        VerticalLine(board, kCellColumns[i].Left - 5, kCellColumns[i].Left - 1, kHeaderCellTop, kAnswerCellBottom, true);
     HorizontalLine(board, 0, kWidth - 1, 223, 227, true);
     HorizontalLine(board, 0, kWidth - 1, 270, 274, true);
     HorizontalLine(board, 0, kWidth - 1, 0, 3, true);
@@ -109,20 +105,22 @@ void BoardPainter::PaintPanel(Raster& board) const {
     const FontSpec colonFont = WordFont();
     const InkBox colonInk = text_.Ink(colonFont, "：");
     for (const PanelLine& line : kPanel) {
+        const BoardItem& hit = BoardItems[line.element];
+        const char* word = hit.Caption;
         const int width = line.inkRight - line.inkLeft + 1;
         const int height = line.inkBottom - line.inkTop + 1;
-        const FontSpec font = text_.FitInk(WordFont(), line.word, width, height);
-        const InkBox ink = text_.Ink(font, line.word);
+        const FontSpec font = text_.FitInk(WordFont(), word, width, height);
+        const InkBox ink = text_.Ink(font, word);
         const int penX = line.inkLeft - ink.left;
         const int baseline = line.inkTop - ink.top;
 
         // A word is only ever picked up inside its hit rectangle, so its ink must stay there.
         const int right = penX + ink.right;
-        const int rightLimit = line.hitRight - 1 + line.overhang;
-        if (penX + ink.left < line.hitLeft || right > rightLimit || baseline + ink.top <= line.hitTop ||
-            baseline + ink.bottom >= line.hitBottom)
-            throw std::runtime_error(std::string("the word ") + line.word + " does not fit its hit rectangle");
-        text_.Draw(board, font, line.word, penX, baseline);
+        const int rightLimit = hit.Right - 1 + line.overhang;
+        if (penX + ink.left < hit.Left || right > rightLimit || baseline + ink.top <= hit.Top ||
+            baseline + ink.bottom >= hit.Bottom)
+            throw std::runtime_error(std::string("the word ") + word + " does not fit its hit rectangle");
+        text_.Draw(board, font, word, penX, baseline);
 
         const InkBox labelInk = text_.Ink(LabelFont(), line.label);
         text_.Draw(board, LabelFont(), line.label, kLabelLeft - labelInk.left, baseline);
@@ -169,7 +167,7 @@ void BoardPainter::PaintHeader(Raster& board) const {
     // The implication captions, each as letter, arrow, letter and the request to judge.
     const char* letters[2][2] = {{"p", "q"}, {"q", "p"}};
     for (int i = 0; i < 2; ++i) {
-        double x = kCellLeft[2 + i] + 5;
+        double x = CellOf(SlotForward + i).Left + 5;
         x += DrawLetter(board, letters[i][0], x, baseline) + 2;
         DrawArrow(board, static_cast<int>(std::lround(x)), baseline - 11);
         x += 23 + 3;
@@ -177,7 +175,7 @@ void BoardPainter::PaintHeader(Raster& board) const {
         DrawChinese(board, "（判断真假）", x, baseline);
     }
 
-    double x = kCellLeft[4] + 5;
+    double x = CellOf(SlotRelation).Left + 5;
     x += DrawLetter(board, "p", x, baseline) + 1;
     x += DrawChinese(board, "是", x, baseline) + 1;
     x += DrawLetter(board, "q", x, baseline) + 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardGeometry.h"
 #include "tools/picgen/Raster.h"
 #include "tools/picgen/TextPainter.h"
 
@@ -9,8 +10,8 @@ namespace picgen {
 // verdict and relation words, the header captions and the five empty answer cells.
 class BoardPainter {
 public:
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 336;
+    static constexpr int kWidth = kBoardWidth;
+    static constexpr int kHeight = kBoardHeight;
 
     explicit BoardPainter(const TextPainter& text) : text_(text) {}
 

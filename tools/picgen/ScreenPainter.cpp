@@ -53,9 +53,10 @@ void ScreenPainter::PaintLessonBackground(Raster& screen) const {
     cairo_t* cr = screen.Cr();
     VerticalGradient(screen, 0, 103, kDeepTeal, kSeaTeal);
     // Covered by the board once the lesson shows; kept calm in case a smaller board is loaded.
-    screen.FillRect(0, 104, kWidth - 1, 439, MakeRgb(230, 242, 246));
-    screen.FillRect(0, 440, kWidth - 1, kHeight - 1, kLightBlue);
-    screen.FillRect(0, 440, kWidth - 1, 441, kSeaTeal);
+    // Under the board; the frame below it starts where the board ends.
+    screen.FillRect(0, kBoardBounds.Top, kWidth - 1, kBoardBounds.Bottom() - 1, MakeRgb(230, 242, 246));
+    screen.FillRect(0, kBoardBounds.Bottom(), kWidth - 1, kHeight - 1, kLightBlue);
+    screen.FillRect(0, kBoardBounds.Bottom(), kWidth - 1, kBoardBounds.Bottom() + 1, kSeaTeal);
 
     screen.SetSource(MakeRgb(255, 255, 255));
     text_.Draw(screen, {"Noto Sans CJK SC", 30, true, false}, "命题与充分必要条件", 28, 52);

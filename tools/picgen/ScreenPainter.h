@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MainFormGeometry.h"
+
 #include "tools/picgen/Raster.h"
 #include "tools/picgen/TextPainter.h"
 
@@ -9,10 +11,10 @@ namespace picgen {
 // background and the tip strip's background.
 class ScreenPainter {
 public:
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 482;
-    static constexpr int kTipWidth = 254;
-    static constexpr int kTipHeight = 34;
+    static constexpr int kWidth = kFormWidth;
+    static constexpr int kHeight = kFormHeight;
+    static constexpr int kTipWidth = kTipStripBounds.Width;
+    static constexpr int kTipHeight = kTipStripBounds.Height;
 
     explicit ScreenPainter(const TextPainter& text) : text_(text) {}
 

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/MainFormGeometry.h"
 #include "tools/picgen/BoardPainter.h"
 #include "tools/picgen/ButtonPainter.h"
 #include "tools/picgen/IconPainter.h"
@@ -62,20 +63,22 @@ void WriteEmbedded(const TextPainter& text, const fs::path& dir) {
     const ButtonPainter buttons(text);
     const struct { const char* name; Look look; } looks[] = {
         {"norm", Look::Norm}, {"over", Look::Over}, {"down", Look::Down}, {"disable", Look::Disable}};
-    const struct { const char* prefix; const char* caption; int width, height; } pills[] = {
-        {"ysk", "元素库", 76, 23}, {"qc", "清除", 62, 21}};
+    // Each picture has its button's size: the buttons size themselves to their pictures.
+    const struct { const char* prefix; const char* caption; ControlBounds bounds; } pills[] = {
+        {"ysk", "元素库", kPaletteButtonBounds}, {"qc", "清除", kClearButtonBounds}};
     for (const auto& pill : pills) {
         for (const auto& look : looks) {
-            Raster button(pill.width, pill.height, MakeRgb(255, 255, 255));
+            Raster button(pill.bounds.Width, pill.bounds.Height, MakeRgb(255, 255, 255));
             buttons.PaintPill(button, pill.caption, look.look);
             keep(std::string(pill.prefix) + "_" + look.name + ".jpg", EncodeJpeg(button, kButtonQuality));
         }
     }
-    const struct { const char* prefix; Sign sign; } greys[] = {{"help", Sign::Question}, {"tc", Sign::Eject}};
+    const struct { const char* prefix; Sign sign; ControlBounds bounds; } greys[] = {
+        {"help", Sign::Question, kHelpButtonBounds}, {"tc", Sign::Eject, kQuitButtonBounds}};
     for (const auto& grey : greys) {
         for (const auto& look : looks) {
             if (look.look == Look::Disable) continue;
-            Raster button(34, 17, MakeRgb(255, 255, 255));
+            Raster button(grey.bounds.Width, grey.bounds.Height, MakeRgb(255, 255, 255));
             buttons.PaintGrey(button, grey.sign, look.look);
             keep(std::string(grey.prefix) + "_" + look.name + ".bmp", EncodeBmp24(button));
         }
