@@ -1,6 +1,7 @@
 #include "controls/PicButton3D.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/ScopeGuard.h"
 
 using namespace tk;
 
@@ -16,6 +17,12 @@ TPicButton3D::TPicButton3D(TForm* owner)
     picture_->OnChange = [this] { HandlePictureChange(picture_); };
     picture_->OnProgress = [this](TObject* s, TProgressStage st, std::uint8_t pct, bool now, const TRect& r,
                                   const std::string& msg) { HandlePictureProgress(s, st, pct, now, r, msg); };
+    // A look changed while shown appears at the next paint, which the window composes by the
+    // flag it finds now.
+    for (TPicture* look : {picNorm_, picDown_, picOver_, picDisable_})
+        look->OnChange = [this, look] {
+            if (look == &Look()) UpdateOpaque();
+        };
     SetHeight(105);
     SetWidth(105);
 }
@@ -30,8 +37,27 @@ TPicButton3D::~TPicButton3D() {
 
 void TPicButton3D::ShowLook(TPicState state) {
     picState_ = state;
+    UpdateOpaque();
     Invalidate();
     Repaint();
+}
+
+TPicture& TPicButton3D::Look() const {
+    TPicture* looks[] = {picNorm_, picDown_, picOver_, picDisable_};
+    return *looks[picState_];
+}
+
+// The window decides what to compose before the paint, and the paint shows the look: a copy
+// of it, given this control's transparency, which AutoSize makes the control's size.
+void TPicButton3D::UpdateOpaque() {
+    const TGraphic* g = Look().Graphic();
+    if (!g) {
+        SetOpaque(false);
+        return;
+    }
+    const bool transparent = g->IsMetafileOrIcon() ? g->Transparent() : transparent_;
+    const bool sizedToIt = AutoSize() && g->Width() > 0 && g->Height() > 0;
+    SetOpaque(!transparent && (stretch_ || sizedToIt || (g->Width() >= Width() && g->Height() >= Height())));
 }
 
 void TPicButton3D::SetDisabled(bool value) {
@@ -62,14 +88,9 @@ void TPicButton3D::Paint() {
     // The designer's dashed outline has no place here: there is no form designer.
     const bool saved = inPaint_;
     inPaint_ = true;
-    struct Restore {
-        bool& flag;
-        bool value;
-        ~Restore() { flag = value; }
-    } restore{inPaint_, saved};
+    const ScopeGuard restore([this, saved] { inPaint_ = saved; });
 
-    TPicture* looks[] = {picNorm_, picDown_, picOver_, picDisable_};
-    picture_->SetGraphic(looks[picState_]->Graphic());
+    picture_->SetGraphic(Look().Graphic());
     const TRect r = DrawRect();
     if (const TGraphic* g = picture_->Graphic()) Canvas().StretchDraw(r, *g);
     if (Application) Application->ProcessMessages();
@@ -94,7 +115,8 @@ unsigned TPicButton3D::GetPalette() const {
 
 bool TPicButton3D::NotifyPaletteChange() {
     TGraphic* g = picture_->Graphic();
-    if (!Visible() || Loading() || !g || !g->PaletteModified) return false;
+    // Layouts are built in code, so the control is never being loaded from one.
+    if (!Visible() || !g || !g->PaletteModified) return false;
     if (g->Palette() == 0) {
         g->PaletteModified = false;
         return false;
@@ -107,16 +129,12 @@ void TPicButton3D::HandlePictureChange(TObject*) {
     const int pw = picture_->Width(), ph = picture_->Height();
     if (AutoSize() && pw > 0 && ph > 0) SetBounds(Left(), Top(), pw, ph);
     if (TGraphic* g = picture_->Graphic()) {
-        if (!g->IsMetafileOrIcon()) g->Transparent = transparent_;
-        const bool opaque = !g->Transparent && (stretch_ || (g->Width() >= Width() && g->Height() >= Height()));
-        if (opaque)
-            ControlStyle |= csOpaque;
-        else
-            ControlStyle &= ~unsigned(csOpaque);
+        if (!g->IsMetafileOrIcon()) g->SetTransparent(transparent_);
         if (NotifyPaletteChange() && inPaint_) Update();
-    } else {
-        ControlStyle &= ~unsigned(csOpaque);
     }
+    // In a paint the displayed picture is the look's copy, so this is the flag its graphic
+    // gives; outside one, the next paint replaces the picture by the look again.
+    UpdateOpaque();
     if (!inPaint_) Invalidate();
 }
 

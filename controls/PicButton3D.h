@@ -22,9 +22,6 @@ public:
     tk::TPicture& PicDisable() { return *picDisable_; }
     void SetPicture(const tk::TPicture& p) { picture_->Assign(p); }
     void SetPicNorm(const tk::TPicture& p) { picNorm_->Assign(p); }
-    void SetPicDown(const tk::TPicture& p) { picDown_->Assign(p); }
-    void SetPicOver(const tk::TPicture& p) { picOver_->Assign(p); }
-    void SetPicDisable(const tk::TPicture& p) { picDisable_->Assign(p); }
 
     bool Disabled() const { return disabled_; }
     void SetDisabled(bool value);
@@ -56,9 +53,14 @@ public:
 protected:
     void Paint() override;
     bool CanAutoSize(int& newWidth, int& newHeight) override;
+    void BoundsChanged() override { UpdateOpaque(); }
 
 private:
     void ShowLook(TPicState state);
+    // The look picture that PicState selects, which every paint shows.
+    tk::TPicture& Look() const;
+    // Sets csOpaque to whether the next paint covers the control.
+    void UpdateOpaque();
 
     TPicState picState_ = stNormal;
     tk::TPicture* picture_;

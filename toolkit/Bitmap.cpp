@@ -8,7 +8,7 @@ TBitmap::TBitmap() = default;
 
 TBitmap::TBitmap(const TBitmap& other) : TGraphic() {
     pixels_ = other.pixels_;
-    Transparent = other.Transparent;
+    transparent_ = other.transparent_;
 }
 
 std::unique_ptr<TGraphic> TBitmap::Clone() const { return std::make_unique<TBitmap>(*this); }

@@ -33,7 +33,6 @@ public:
     int TextHeight(const std::string& text);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
-    TPoint PenPos() const { return pen_; }
     void FillRect(const TRect& r);
     void Draw(int x, int y, const TGraphic& graphic);
     void StretchDraw(const TRect& r, const TGraphic& graphic);
@@ -43,7 +42,6 @@ public:
     void SetClip(const TRect& clip);
     void ResetClip() { hasClip_ = false; }
     TRect TargetRect() const;
-    PixelImage* Target() const { return target_; }
 
 private:
     void Changed();

@@ -21,6 +21,14 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     width_ = width;
     height_ = height;
     Invalidate();
+    BoundsChanged();
+}
+
+void TControl::SetOpaque(bool opaque) {
+    if (opaque)
+        ControlStyle |= csOpaque;
+    else
+        ControlStyle &= ~unsigned(csOpaque);
 }
 
 void TControl::SetVisible(bool v) {

@@ -8,7 +8,9 @@ namespace tk {
 
 class TForm;
 
-enum TControlStyle : unsigned { csOpaque = 1, csReplicatable = 2, csCaptureMouse = 4 };
+// csOpaque: the control's next paint writes every pixel of its bounds, so the form composes
+// nothing beneath it there.
+enum TControlStyle : unsigned { csOpaque = 1, csReplicatable = 2 };
 
 // A windowless control: it lives in its form's surface, which paints it and routes the mouse
 // to it through the form's dispatcher.
@@ -44,10 +46,7 @@ public:
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool a);
     TAlign Align = alNone;
-    unsigned ControlStyle = csCaptureMouse;
-    // There is no form designer here, and layouts are built in code.
-    bool Designing() const { return false; }
-    bool Loading() const { return false; }
+    unsigned ControlStyle = 0;
 
     TForm* Parent() const { return parent_; }
 
@@ -70,12 +69,12 @@ public:
     virtual void MouseLeave() {}
     // Called by the form while it composes a frame.
     virtual void PaintControl() {}
-    // True when the next paint writes every pixel of the bounds, so that nothing beneath the
-    // control needs composing there.
-    virtual bool CoversBounds() const { return false; }
 
 protected:
     virtual bool CanAutoSize(int& newWidth, int& newHeight);
+    // After every change of position or size.
+    virtual void BoundsChanged() {}
+    void SetOpaque(bool opaque);
 
 private:
     friend class TForm;

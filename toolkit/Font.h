@@ -26,7 +26,6 @@ struct TBrush {
 };
 
 struct TPen {
-    TPenStyle Style = psSolid;
     TColor Color = clBlack;
 };
 

@@ -5,6 +5,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
 #include "toolkit/PixelOps.h"
+#include "toolkit/ScopeGuard.h"
 
 namespace tk {
 
@@ -41,15 +42,11 @@ void TForm::Compose() {
     dirty_ = {};
     if (area.Empty()) return;
     ++composing_;
-    struct Guard {
-        TForm& form;
-        TRect outer;
-        ~Guard() {
-            --form.composing_;
-            form.composed_ = outer;
-            form.canvas_.ResetClip();
-        }
-    } guard{*this, composed_};
+    const ScopeGuard done([this, outer = composed_] {
+        --composing_;
+        composed_ = outer;
+        canvas_.ResetClip();
+    });
     composed_ = area;
     // A control that repaints every pixel of the area hides the surface and the controls
     // beneath it: during a drag only the board is copied, not the background under it.
@@ -58,7 +55,7 @@ void TForm::Compose() {
     bool covered = false;
     for (std::size_t i = order.size(); i-- > 0 && !covered;) {
         const TControl* c = order[i];
-        if (c->Visible() && c->CoversBounds() && Covers(c->BoundsRect(), area)) {
+        if (c->Visible() && (c->ControlStyle & csOpaque) && Covers(c->BoundsRect(), area)) {
             first = i;
             covered = true;
         }

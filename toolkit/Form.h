@@ -47,7 +47,6 @@ public:
     // Marks the whole window, or one area of it, for composing.
     void Invalidate() { dirty_ = {0, 0, back_.width, back_.height}; }
     void InvalidateRect(const TRect& r);
-    bool NeedsPaint() const { return !dirty_.Empty(); }
     // Where drawing shows in the frame being composed: the area being composed, or the whole
     // window outside composition.
     TRect PaintClip() const;

@@ -23,7 +23,13 @@ public:
     // No palettes on this platform: a graphic never has one.
     unsigned Palette() const { return 0; }
     bool PaletteModified = false;
-    bool Transparent = false;
+    bool Transparent() const { return transparent_; }
+    // A change is a change of the graphic: its owner hears of it.
+    void SetTransparent(bool value) {
+        if (value == transparent_) return;
+        transparent_ = value;
+        Changed();
+    }
     virtual bool IsMetafileOrIcon() const { return false; }
 
     std::function<void()> OnChange;
@@ -32,6 +38,8 @@ protected:
     void Changed() {
         if (OnChange) OnChange();
     }
+
+    bool transparent_ = false;
 };
 
 }  // namespace tk

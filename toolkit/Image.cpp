@@ -23,7 +23,13 @@ TCanvas& TImage::Canvas() {
 void TImage::PictureChanged() {
     if (AutoSize() && picture_.Width() > 0 && picture_.Height() > 0)
         SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
+    UpdateOpaque();
     Invalidate();
+}
+
+void TImage::UpdateOpaque() {
+    const TGraphic* g = picture_.Graphic();
+    SetOpaque(g && !g->Transparent() && g->Width() >= Width() && g->Height() >= Height());
 }
 
 bool TImage::CanAutoSize(int& newWidth, int& newHeight) {
@@ -32,13 +38,6 @@ bool TImage::CanAutoSize(int& newWidth, int& newHeight) {
         if (Align == alNone || Align == alTop || Align == alBottom) newHeight = picture_.Height();
     }
     return true;
-}
-
-// The picture is copied without blending from the top-left corner, so one at least as large as
-// the control covers it.
-bool TImage::CoversBounds() const {
-    const TGraphic* g = picture_.Graphic();
-    return g && !g->Transparent && g->Width() >= Width() && g->Height() >= Height();
 }
 
 void TImage::Paint() {

@@ -14,14 +14,17 @@ public:
     TPicture& Picture() { return picture_; }
     // The held bitmap's canvas, the way a program draws on an image.
     TCanvas& Canvas();
-    bool CoversBounds() const override;
 
 protected:
     void Paint() override;
     bool CanAutoSize(int& newWidth, int& newHeight) override;
+    void BoundsChanged() override { UpdateOpaque(); }
 
 private:
     void PictureChanged();
+    // The picture is copied without blending from the top-left corner, so one at least as
+    // large as the control covers it.
+    void UpdateOpaque();
 
     TPicture picture_;
 };

@@ -9,7 +9,7 @@ TJPEGImage::TJPEGImage() : pixels_(std::make_shared<PixelImage>()) {}
 std::unique_ptr<TGraphic> TJPEGImage::Clone() const {
     auto copy = std::make_unique<TJPEGImage>();
     copy->pixels_ = pixels_;
-    copy->Transparent = Transparent;
+    copy->transparent_ = transparent_;
     return copy;
 }
 

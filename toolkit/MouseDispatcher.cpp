@@ -3,17 +3,9 @@
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
+#include "toolkit/ScopeGuard.h"
 
 namespace tk {
-namespace {
-
-// Handlers may throw; the cursor must still follow what they changed.
-struct CursorGuard {
-    MouseDispatcher& d;
-    ~CursorGuard() { d.Refresh(); }
-};
-
-}  // namespace
 
 TControl* MouseDispatcher::ControlAt(int x, int y, bool allowDisabled) const {
     const auto& controls = form_.Controls();
@@ -37,7 +29,8 @@ void MouseDispatcher::UpdateHover(int x, int y) {
 }
 
 void MouseDispatcher::Move(int x, int y) {
-    CursorGuard guard{*this};
+    // Handlers may throw; the cursor must still follow what they changed.
+    const ScopeGuard refreshCursor([this] { Refresh(); });
     UpdateHover(x, y);
     TControl* target = Capturing() ? captured_ : ControlAt(x, y, false);
     if (target)
@@ -47,7 +40,7 @@ void MouseDispatcher::Move(int x, int y) {
 }
 
 void MouseDispatcher::Press(TMouseButton button, int x, int y) {
-    CursorGuard guard{*this};
+    const ScopeGuard refreshCursor([this] { Refresh(); });
     UpdateHover(x, y);
     if (!Capturing()) captured_ = ControlAt(x, y, false);
     buttonsDown_ |= Bit(button);
@@ -60,7 +53,7 @@ void MouseDispatcher::Press(TMouseButton button, int x, int y) {
 }
 
 void MouseDispatcher::Release(TMouseButton button, int x, int y) {
-    CursorGuard guard{*this};
+    const ScopeGuard refreshCursor([this] { Refresh(); });
     UpdateHover(x, y);
     const bool held = (buttonsDown_ & Bit(button)) != 0;
     TControl* target = Capturing() ? captured_ : ControlAt(x, y, false);
@@ -84,7 +77,7 @@ void MouseDispatcher::Release(TMouseButton button, int x, int y) {
 }
 
 void MouseDispatcher::LeaveWindow() {
-    CursorGuard guard{*this};
+    const ScopeGuard refreshCursor([this] { Refresh(); });
     UpdateHover(-1, -1);
 }
 

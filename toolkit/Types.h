@@ -57,9 +57,6 @@ enum TCursor : int { crDefault = 0, crHandPoint = -21 };
 enum class TBrushStyle { bsSolid, bsClear };
 using enum TBrushStyle;
 
-enum class TPenStyle { psSolid, psDash };
-using enum TPenStyle;
-
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 using enum TAlign;
 

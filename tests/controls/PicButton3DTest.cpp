@@ -206,6 +206,22 @@ TEST_F(Button, ALookChangedWhileShownAppearsAtTheNextPaintOnly) {
     EXPECT_EQ(Shown(), 0x505050u);
 }
 
+// The window chooses what to compose before the button paints its new look: a smaller look
+// after a covering one must not leave the old look showing around it.
+TEST_F(Button, ALookThatCoversLessLetsTheWindowShowThrough) {
+    button->SetAutoSize(false);
+    Solid(button->PicOver(), 20, 10, kOver);
+    EXPECT_EQ(Shown(), kNorm);
+    EXPECT_TRUE(button->ControlStyle & csOpaque);
+    Send(Event::Type::MouseMove, 25, 25);
+    EXPECT_FALSE(button->ControlStyle & csOpaque);
+    EXPECT_EQ(probe::At(backend->LastFrame(), 25, 25), kOver);
+    EXPECT_EQ(Shown(), form->Color) << "beneath the smaller look the window shows again";
+    Send(Event::Type::MouseMove, 150, 80);
+    EXPECT_TRUE(button->ControlStyle & csOpaque);
+    EXPECT_EQ(Shown(), kNorm);
+}
+
 TEST_F(Button, PaintProcessesPendingMessagesWithInPaintSet) {
     bool inPaintSeen = false;
     form->OnMouseMove = [&](TObject*, TShiftState, int, int) { inPaintSeen = button->InPaint(); };

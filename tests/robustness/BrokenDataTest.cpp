@@ -31,6 +31,7 @@
 #include "board/BoardItems.h"
 #include "tests/codecs/BmpWriter.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/PathGuard.h"
 #include "tests/support/PixelProbe.h"
 
 using namespace tk;
@@ -228,20 +229,6 @@ private:
     AppHarness& h_;
     std::optional<std::string> message_;
     std::size_t seen_ = 0;
-};
-
-// Puts a folder in front of PATH for one scope, so that a failing check cannot leave it behind.
-class PathGuard {
-public:
-    explicit PathGuard(const fs::path& bin) : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-        setenv("PATH", (bin.string() + ":" + old_).c_str(), 1);
-    }
-    ~PathGuard() { setenv("PATH", old_.c_str(), 1); }
-    PathGuard(const PathGuard&) = delete;
-    PathGuard& operator=(const PathGuard&) = delete;
-
-private:
-    std::string old_;
 };
 
 void ExpectNoDrag() {

@@ -30,6 +30,7 @@
 #include "board/BoardItems.h"
 #include "tests/robustness/Sanitizers.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/PathGuard.h"
 
 using namespace tk;
 namespace fs = std::filesystem;
@@ -187,11 +188,7 @@ TEST(Soak, RandomWalkKeepsTheBoardInvariants) {
     RecordProperty("seed", std::to_string(seed));
 
     AppHarness h({}, InstallQuietViewer);
-    struct PathGuard {
-        std::string old = std::getenv("PATH") ? std::getenv("PATH") : "";
-        ~PathGuard() { setenv("PATH", old.c_str(), 1); }
-    } path;
-    setenv("PATH", ((h.folder() / "bin").string() + ":" + path.old).c_str(), 1);
+    const PathGuard path(h.folder() / "bin");
     h.backend().keepFrames = false;
     Walker walk(h, seed);
     std::deque<std::string> recent;

@@ -93,7 +93,7 @@ TEST(Compose, TheMarkedAreaAloneGivesTheWholeFrame) {
             case 5: image.SetAutoSize(!image.AutoSize()); break;
             case 6:
                 if (TGraphic* g = image.Picture().Graphic()) {
-                    g->Transparent = !g->Transparent;
+                    g->SetTransparent(!g->Transparent());
                     image.Invalidate();
                 }
                 break;
