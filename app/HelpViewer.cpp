@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "toolkit/Errors.h"
+#include "toolkit/codecs/Errors.h"
 
 namespace {
 

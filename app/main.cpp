@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 #include "assets/EmbeddedAssets.h"
 #include "toolkit/Application.h"
-#include "toolkit/ImageCodecs.h"
+#include "toolkit/codecs/ImageCodecs.h"
 #include "toolkit/backend/sdl/SdlBackend.h"
 
 int main() {

@@ -9,7 +9,7 @@
 #include "app/Unit1.h"
 #include "board/BoardItems.h"
 #include "bench/Session.h"
-#include "toolkit/ImageCodecs.h"
+#include "toolkit/codecs/ImageCodecs.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "toolkit/PixelImage.h"
+#include "toolkit/codecs/PixelImage.h"
 
 namespace tavo::fuzz {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "toolkit/Errors.h"
-#include "toolkit/ImageCodecs.h"
+#include "toolkit/codecs/Errors.h"
+#include "toolkit/codecs/ImageCodecs.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "toolkit/Backend.h"
-#include "toolkit/PixelImage.h"
+#include "toolkit/codecs/PixelImage.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
 #include "toolkit/Bitmap.h"
 
-#include "toolkit/ImageCodecs.h"
+#include "toolkit/codecs/ImageCodecs.h"
 
 namespace tk {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "toolkit/Font.h"
-#include "toolkit/PixelImage.h"
+#include "toolkit/codecs/PixelImage.h"
 #include "toolkit/Types.h"
 
 namespace tk {

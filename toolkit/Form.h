@@ -6,7 +6,7 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/MouseDispatcher.h"
-#include "toolkit/PixelImage.h"
+#include "toolkit/codecs/PixelImage.h"
 #include "toolkit/Types.h"
 
 namespace tk {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/PixelImage.h"
+#include "toolkit/codecs/PixelImage.h"
 #include "toolkit/Types.h"
 
 namespace tk {

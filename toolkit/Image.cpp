@@ -1,6 +1,6 @@
 #include "toolkit/Image.h"
 
-#include "toolkit/Errors.h"
+#include "toolkit/codecs/Errors.h"
 
 namespace tk {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/Bitmap.h"
-#include "toolkit/Errors.h"
+#include "toolkit/codecs/Errors.h"
 #include "toolkit/JpegImage.h"
 
 namespace tk {

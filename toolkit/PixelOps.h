@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/PixelImage.h"
+#include "toolkit/codecs/PixelImage.h"
 #include "toolkit/Types.h"
 
 namespace tk {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "assets/EmbeddedAssets.h"
-#include "toolkit/ImageCodecs.h"
+#include "toolkit/codecs/ImageCodecs.h"
 
 namespace picture_files {
 

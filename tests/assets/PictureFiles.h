@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/PixelImage.h"
+#include "toolkit/codecs/PixelImage.h"
 
 // Access to the pictures that ship: those built into the program and those of the build
 // tree's data folder, plus the few header fields the program depends on.

@@ -7,7 +7,7 @@
 #include "board/BoardDrawing.h"
 #include "board/Exercise.h"
 #include "tests/support/PixelProbe.h"
-#include "toolkit/Errors.h"
+#include "toolkit/codecs/Errors.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "tests/codecs/BmpWriter.h"
-#include "toolkit/Errors.h"
-#include "toolkit/ImageCodecs.h"
+#include "toolkit/codecs/Errors.h"
+#include "toolkit/codecs/ImageCodecs.h"
 
 namespace {
 

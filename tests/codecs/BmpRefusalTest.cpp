@@ -7,8 +7,8 @@
 
 #include "tests/codecs/AllocationProbe.h"
 #include "tests/codecs/BmpWriter.h"
-#include "toolkit/Errors.h"
-#include "toolkit/ImageCodecs.h"
+#include "toolkit/codecs/Errors.h"
+#include "toolkit/codecs/ImageCodecs.h"
 
 namespace {
 

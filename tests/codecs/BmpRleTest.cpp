@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tests/codecs/BmpWriter.h"
-#include "toolkit/ImageCodecs.h"
+#include "toolkit/codecs/ImageCodecs.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/PixelImage.h"
+#include "toolkit/codecs/PixelImage.h"
 
 namespace tavo::test {
 

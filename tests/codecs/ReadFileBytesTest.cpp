@@ -9,8 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "toolkit/Errors.h"
-#include "toolkit/ImageCodecs.h"
+#include "toolkit/codecs/Errors.h"
+#include "toolkit/codecs/ImageCodecs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "toolkit/PixelImage.h"
+#include "toolkit/codecs/PixelImage.h"
 #include "toolkit/Types.h"
 
 namespace probe {

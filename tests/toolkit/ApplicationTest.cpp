@@ -5,7 +5,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
-#include "toolkit/Errors.h"
+#include "toolkit/codecs/Errors.h"
 #include "toolkit/Form.h"
 #include "toolkit/QueueBackend.h"
 

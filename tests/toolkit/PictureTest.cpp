@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "toolkit/Bitmap.h"
-#include "toolkit/Errors.h"
+#include "toolkit/codecs/Errors.h"
 #include "toolkit/JpegImage.h"
 #include "toolkit/Picture.h"
 

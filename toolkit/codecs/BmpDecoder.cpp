@@ -1,8 +1,8 @@
-#include "toolkit/ImageCodecs.h"
+#include "toolkit/codecs/ImageCodecs.h"
 
 #include <cstddef>
 
-#include "toolkit/Errors.h"
+#include "toolkit/codecs/Errors.h"
 #include "toolkit/codecs/BmpLayout.h"
 #include "toolkit/codecs/BmpRle.h"
 #include "toolkit/codecs/ByteReader.h"

@@ -3,7 +3,7 @@
 #include <bit>
 #include <climits>
 
-#include "toolkit/Errors.h"
+#include "toolkit/codecs/Errors.h"
 #include "toolkit/codecs/ByteReader.h"
 #include "toolkit/codecs/CodecLimits.h"
 

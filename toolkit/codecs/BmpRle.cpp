@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "toolkit/Errors.h"
+#include "toolkit/codecs/Errors.h"
 
 namespace tk {
 namespace {

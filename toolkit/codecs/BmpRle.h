@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "toolkit/PixelImage.h"
+#include "toolkit/codecs/PixelImage.h"
 #include "toolkit/codecs/BmpLayout.h"
 
 namespace tk {

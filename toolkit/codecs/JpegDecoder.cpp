@@ -1,4 +1,4 @@
-#include "toolkit/ImageCodecs.h"
+#include "toolkit/codecs/ImageCodecs.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -9,7 +9,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "toolkit/Errors.h"
+#include "toolkit/codecs/Errors.h"
 #include "toolkit/codecs/CodecLimits.h"
 
 namespace tk {

@@ -1,4 +1,4 @@
-#include "toolkit/ImageCodecs.h"
+#include "toolkit/codecs/ImageCodecs.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "toolkit/Errors.h"
+#include "toolkit/codecs/Errors.h"
 
 namespace tk {
 namespace {

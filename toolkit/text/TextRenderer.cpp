@@ -11,6 +11,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "toolkit/text/CairoSave.h"
+
 namespace tk::text {
 namespace {
 
@@ -212,15 +214,17 @@ void Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font
     Face& face = e.FaceFor(font);
     PangoLayout* layout = e.LayoutFor(face, text);
     cairo_t* cr = e.ContextFor(target);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, clip.Left, clip.Top, clip.Width(), clip.Height());
-    cairo_clip(cr);
-    cairo_set_source_rgb(cr, ((font.Color >> 16) & 0xFF) / 255.0, ((font.Color >> 8) & 0xFF) / 255.0,
-                         (font.Color & 0xFF) / 255.0);
-    cairo_move_to(cr, x, y + face.metrics.ascent);
-    pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout, 0));
-    cairo_restore(cr);
+    {
+        // The context is kept for the next text on the same pixels.
+        const CairoSave saved(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, clip.Left, clip.Top, clip.Width(), clip.Height());
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, ((font.Color >> 16) & 0xFF) / 255.0, ((font.Color >> 8) & 0xFF) / 255.0,
+                             (font.Color & 0xFF) / 255.0);
+        cairo_move_to(cr, x, y + face.metrics.ascent);
+        pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout, 0));
+    }
     // Whatever reads the pixels next reads them directly, not through cairo.
     cairo_surface_flush(cairo_get_target(cr));
 }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/text/CairoSave.h"
+
 namespace picgen {
 
 namespace {
@@ -130,7 +132,7 @@ void BoardPainter::PaintPanel(Raster& board) const {
 
 void BoardPainter::DrawArrow(const Raster& board, int x, int y) const {
     cairo_t* cr = board.Cr();
-    cairo_save(cr);
+    const CairoSave saved(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_line_width(cr, 1);
     // Half-pixel offsets put each one-pixel line on a single row or column.
@@ -139,7 +141,6 @@ void BoardPainter::DrawArrow(const Raster& board, int x, int y) const {
     for (const auto& p : points) cairo_line_to(cr, x + p[0] + 0.5, y + p[1] + 0.5);
     cairo_close_path(cr);
     cairo_stroke(cr);
-    cairo_restore(cr);
 }
 
 double BoardPainter::DrawLetter(const Raster& board, const char* letter, double x, int baseline) const {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "toolkit/text/CairoSave.h"
+
 namespace picgen {
 
 namespace {
@@ -66,12 +68,13 @@ void ButtonPainter::PaintPill(Raster& button, const char* caption, Look look) co
 
     // The glassy shine over the upper half of a raised button.
     if (look == Look::Norm) {
-        cairo_save(cr);
-        cairo_clip(cr);
-        RoundedRectPath(cr, 3, 1.5, w - 3, h / 2, std::min(radius - 2, h / 4));
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-        cairo_fill(cr);
-        cairo_restore(cr);
+        {
+            const CairoSave saved(cr);
+            cairo_clip(cr);
+            RoundedRectPath(cr, 3, 1.5, w - 3, h / 2, std::min(radius - 2, h / 4));
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+            cairo_fill(cr);
+        }
         RoundedRectPath(cr, 0.5, 0.5, w - 0.5, h - 0.5, radius);
     }
     cairo_set_line_width(cr, 1);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "toolkit/text/CairoSave.h"
+
 namespace picgen {
 
 namespace {
@@ -52,16 +54,17 @@ PangoLayout* TextPainter::MakeLayout(const FontSpec& font, std::string_view text
 void TextPainter::Draw(const Raster& raster, const FontSpec& font, std::string_view text, double x,
                        double baseline) const {
     cairo_t* cr = raster.Cr();
-    cairo_save(cr);
-    cairo_translate(cr, x, baseline);
-    pango_cairo_update_context(cr, context_);
-    GObjectRef<PangoLayout> layout{MakeLayout(font, text)};
-    // Pango lays the text out unscaled; the vertical scale is applied afterwards, to the glyph
-    // outlines only, so that it leaves the text's width alone.
-    cairo_scale(cr, 1.0, font.yScale);
-    cairo_move_to(cr, 0, 0);
-    pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout.object, 0));
-    cairo_restore(cr);
+    {
+        const CairoSave saved(cr);
+        cairo_translate(cr, x, baseline);
+        pango_cairo_update_context(cr, context_);
+        GObjectRef<PangoLayout> layout{MakeLayout(font, text)};
+        // Pango lays the text out unscaled; the vertical scale is applied afterwards, to the
+        // glyph outlines only, so that it leaves the text's width alone.
+        cairo_scale(cr, 1.0, font.yScale);
+        cairo_move_to(cr, 0, 0);
+        pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout.object, 0));
+    }
     // Measuring is done in plain pixels, whatever the last drawing's transformation was.
     pango_context_set_matrix(context_, nullptr);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/PixelImage.h"
+#include "toolkit/codecs/PixelImage.h"
 
 namespace tk {
 
