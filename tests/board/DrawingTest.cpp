@@ -22,6 +22,9 @@ std::string BoardFile() {
     return std::string(build ? build : TAVO_BUILD_DIR) + "/tupian/text1.bmp";
 }
 
+// The rows top..bottom of a slot's columns.
+TRect Band(int slot, int top, int bottom) { return {BoardItems[slot].Left, top, BoardItems[slot].Right, bottom}; }
+
 class BoardDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -106,7 +109,7 @@ TEST_F(BoardDrawing, ConditionsAreCentredInPAndQByTheirCaptionWidth) {
     EXPECT_NEAR((p.Left + p.Right) / 2, pCentre, 3);
     // x²=y² is narrower than the "x2=y2" it is centred by.
     EXPECT_LT((q.Left + q.Right) / 2, qCentre - 1);
-    EXPECT_NEAR(p.Top, 274 + 20 + 4, 4) << "the text cell starts 20 below the slot's top";
+    EXPECT_NEAR(p.Top, BoardItems[SlotP].Top + 20 + 4, 4) << "the text cell starts 20 below the slot's top";
 }
 
 TEST_F(BoardDrawing, BothImplicationLinesStartAtTheSameOffset) {
@@ -129,10 +132,10 @@ TEST_F(BoardDrawing, EachSideAloneLeavesOneCaptionAndOneArrowPerLine) {
     Put(SlotQ, 11);
     s.PSideShown = true;
     Redraw();
-    const int oneSide = probe::Count(Pixels(), {160, 280, 485, 305}, [](TColor c) { return IsInk(c); });
+    const int oneSide = probe::Count(Pixels(), {BoardItems[SlotForward].Left, 280, BoardItems[SlotConverse].Right, 305}, [](TColor c) { return IsInk(c); });
     s.QSideShown = true;
     Redraw();
-    const int both = probe::Count(Pixels(), {160, 280, 485, 305}, [](TColor c) { return IsInk(c); });
+    const int both = probe::Count(Pixels(), {BoardItems[SlotForward].Left, 280, BoardItems[SlotConverse].Right, 305}, [](TColor c) { return IsInk(c); });
     EXPECT_GT(oneSide, 50);
     EXPECT_GT(both, oneSide * 3 / 2);
 }
@@ -158,12 +161,12 @@ TEST_F(BoardDrawing, AVerdictWordStaysPutWhenItsJudgementChanges) {
     s.ForwardCorrect = false;
     Redraw();
     const TRect wordWrong = InkIn(SlotForward, 305, 330);
-    const TRect redWrong = probe::BoundsOf(Pixels(), {160, 300, 321, 333}, IsRed);
+    const TRect redWrong = probe::BoundsOf(Pixels(), Band(SlotForward, 300, 333), IsRed);
     s.ForwardCorrect = true;
     Redraw();
     probe::SavePng(Pixels(), "board-verdict");
     const TRect wordRight = InkIn(SlotForward, 305, 330);
-    const TRect redRight = probe::BoundsOf(Pixels(), {160, 300, 321, 333}, IsRed);
+    const TRect redRight = probe::BoundsOf(Pixels(), Band(SlotForward, 300, 333), IsRed);
     ASSERT_FALSE(wordWrong.Empty());
     EXPECT_EQ(wordWrong.Left, wordRight.Left);
     ASSERT_FALSE(redRight.Empty());
@@ -178,22 +181,23 @@ TEST_F(BoardDrawing, JudgementsAreRedAndTheRelationOnlyWithThreeCellsFilled) {
     s.PSideShown = s.QSideShown = true;
     Put(SlotRelation, 4);
     Redraw();
-    EXPECT_EQ(probe::Count(Pixels(), {490, 300, 635, 333}, IsRed), 0) << "verdicts missing: no relation text";
+    EXPECT_EQ(probe::Count(Pixels(), Band(SlotRelation, 300, 333), IsRed), 0) << "verdicts missing: no relation text";
     Put(SlotForward, 1);
     Put(SlotConverse, 2);
     s.ForwardCorrect = s.ConverseCorrect = true;
     Redraw();
     probe::SavePng(Pixels(), "board-finished");
     EXPECT_EQ(s.Stage, 5);
-    const TRect rel = probe::BoundsOf(Pixels(), {490, 300, 635, 333}, IsRed);
+    const BoardItem& relation = BoardItems[SlotRelation];
+    const TRect rel = probe::BoundsOf(Pixels(), Band(SlotRelation, 300, 333), IsRed);
     ASSERT_FALSE(rel.Empty());
     // Centred by the width of 判断错误, which the 16-pixel face makes 64 pixels wide.
-    EXPECT_NEAR(rel.Left, 490 + Half(145 - 64), 3);
-    EXPECT_GE(rel.Top, 274 + 35);
+    EXPECT_NEAR(rel.Left, relation.Left + Half(relation.Right - relation.Left - 64), 3);
+    EXPECT_GE(rel.Top, relation.Top + 35);
     const TRect relWord = InkIn(SlotRelation, 280, 305);
     EXPECT_FALSE(relWord.Empty()) << "the phrase sits in the upper half";
     for (int s : {SlotForward, SlotConverse})
-        EXPECT_GT(probe::Count(Pixels(), {BoardItems[s].Left, 300, BoardItems[s].Right, 333}, IsRed), 30);
+        EXPECT_GT(probe::Count(Pixels(), Band(s, 300, 333), IsRed), 30);
 }
 
 TEST_F(BoardDrawing, FailingReloadKeepsTheOldPictureFilled) {
@@ -202,7 +206,7 @@ TEST_F(BoardDrawing, FailingReloadKeepsTheOldPictureFilled) {
     board.Canvas().Brush.Style = bsSolid;
     EXPECT_THROW(ReloadBoard(board, BoardFile() + ".missing"), Exception);
     EXPECT_EQ(board.Picture().Graphic(), before);
-    EXPECT_EQ(probe::Count(Pixels(), {0, 0, 640, 336}, [](TColor c) { return c != clWhite; }), 0)
+    EXPECT_EQ(probe::Count(Pixels(), {0, 0, kBoardWidth, kBoardHeight}, [](TColor c) { return c != clWhite; }), 0)
         << "the solid white brush filled it";
 }
 
