@@ -97,7 +97,7 @@ void PaletteButtonClick(benchmark::State& state) {
     Guarded(state, [&] {
         Session s;
         tk::QueueBackend& backend = s.Harness().backend();
-        s.Harness().Move(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY());
+        s.Harness().Move(kPaletteButtonBounds);
         for (auto _ : state) {
             backend.Down(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY());
             backend.Up(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY());

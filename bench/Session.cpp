@@ -19,7 +19,7 @@ void Require(bool holds, const char* what) {
 
 Session::Session() {
     harness_.Start();
-    harness_.Click(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY());
+    harness_.Click(kPaletteButtonBounds);
     Require(State().Stage == 1, "the palette button did not reach stage 1");
 }
 

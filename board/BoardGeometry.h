@@ -44,7 +44,6 @@ constexpr bool IsVerdictWord(int e) { return e == VerdictTrue || e == VerdictFal
 constexpr bool IsRelationPhrase(int e) { return e >= FirstRelation && e <= LastRelation; }
 constexpr bool IsCondition(int e) { return e >= FirstCondition && e <= LastCondition; }
 constexpr bool IsElement(int e) { return e >= 1 && e <= LastElement; }
-constexpr bool IsSlot(int i) { return i >= kFirstSlot && i <= kLastSlot; }
 
 // One entry of the board (the record the lesson's design calls mt): an element the learner
 // drags, with its caption, or a slot it lands in. Edges are exclusive: a point lies inside when
@@ -91,7 +90,8 @@ inline constexpr std::array<BoardItem, kLastItem + 1> BoardItems = {{
 struct CellColumns {
     int Left, Right;
 };
-inline constexpr std::array<CellColumns, kSlotCount> kCellColumns = {{{5, 77}, {83, 155}, {161, 320}, {326, 484}, {490, 634}}};
+inline constexpr std::array<CellColumns, kSlotCount> kCellColumns = {
+    {{5, 77}, {83, 155}, {161, 320}, {326, 484}, {490, 634}}};
 constexpr const CellColumns& CellOf(int slot) { return kCellColumns[slot - kFirstSlot]; }
 
 // The rows of the picture's cells: the headings, then the answers, both ends included.

@@ -27,6 +27,7 @@ void Exercise::Clear() {
     state_.Stage = StagePQ;
 }
 
+// The stage is never 2 or 4: the board click raises it from 1 to 3 in one transition.
 bool Exercise::Draggable(int e) const {
     if (IsCondition(e)) return state_.Stage == StagePQ;
     if (IsVerdictWord(e)) return state_.Stage == StageVerdicts;

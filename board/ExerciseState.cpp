@@ -19,7 +19,8 @@ std::string ExerciseState::Violations(bool buttonsReleased) const {
     if (Stage != StageNoPalette && Stage != StagePQ && Stage != StageVerdicts && Stage != StageRelation)
         why << "Stage is " << Stage << "; ";
     for (int s = kFirstSlot; s <= kLastSlot; ++s)
-        if (Slot(s).Filled && !KindFits(s, Slot(s).Content)) why << "slot " << s << " holds " << Slot(s).Content << "; ";
+        if (Slot(s).Filled && !KindFits(s, Slot(s).Content))
+            why << "slot " << s << " holds " << Slot(s).Content << "; ";
     const SlotContent& p = Slot(SlotP);
     const SlotContent& q = Slot(SlotQ);
     if (p.Filled && q.Filled && p.Content == q.Content) why << "P and Q both hold " << p.Content << "; ";

@@ -55,8 +55,6 @@ public:
     void SetIcon(PixelImage icon) { icon_ = std::move(icon); }
     void SetCursor(TCursor c);
     void Present(const TForm& form);
-    TForm* MainForm() const { return mainForm_.get(); }
-    Backend& Native() { return *backend_; }
 
 private:
     void AdoptMainForm(std::unique_ptr<TForm> form);

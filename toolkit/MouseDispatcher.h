@@ -22,10 +22,7 @@ public:
     void Refresh();
     void Forget(TControl* c);
 
-    TControl* Hovered() const { return hovered_; }
     bool Capturing() const { return buttonsDown_ != 0; }
-    TControl* Captured() const { return captured_; }
-    TCursor CurrentCursor() const { return cursor_; }
 
     // Topmost visible control at the point; disabled ones only when asked for.
     TControl* ControlAt(int x, int y, bool allowDisabled) const;
@@ -33,7 +30,6 @@ public:
 private:
     static unsigned Bit(TMouseButton b) { return 1u << unsigned(b); }
     void UpdateHover(int x, int y);
-    void UpdateCursor();
 
     TForm& form_;
     TControl* hovered_ = nullptr;

@@ -50,8 +50,8 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
 void Play(AppHarness& h, const Act& a) {
     switch (a.kind) {
-        case Act::Palette: h.Click(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY()); break;
-        case Act::Clear: h.Click(kClearButtonBounds.CentreX(), kClearButtonBounds.CentreY()); break;
+        case Act::Palette: h.Click(kPaletteButtonBounds); break;
+        case Act::Clear: h.Click(kClearButtonBounds); break;
         case Act::Drag: h.Drag(CentreX(a.a), CentreY(a.a), CentreX(a.b), CentreY(a.b)); break;
         case Act::DragTo: h.Drag(CentreX(a.a), CentreY(a.a), a.b / 10000, a.b % 10000 - 5000); break;
         case Act::Down: h.Down(a.a, a.b + kTop, a.button); break;

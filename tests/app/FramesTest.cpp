@@ -26,13 +26,13 @@ TEST(Frames, EveryShownFrameIsTheWholeFrame) {
     const std::vector<Step> steps = {
         {"title screen", [](AppHarness&) {}},
         {"first click", [](AppHarness& a) { a.Start(); }},
-        {"over the palette button", [](AppHarness& a) { a.Move(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY()); }},
-        {"over the clear button", [](AppHarness& a) { a.Move(kClearButtonBounds.CentreX(), kClearButtonBounds.CentreY()); }},
-        {"over the help button", [](AppHarness& a) { a.Move(kHelpButtonBounds.CentreX(), kHelpButtonBounds.CentreY()); }},
-        {"over the quit button", [](AppHarness& a) { a.Move(kQuitButtonBounds.CentreX(), kQuitButtonBounds.CentreY()); }},
+        {"over the palette button", [](AppHarness& a) { a.Move(kPaletteButtonBounds); }},
+        {"over the clear button", [](AppHarness& a) { a.Move(kClearButtonBounds); }},
+        {"over the help button", [](AppHarness& a) { a.Move(kHelpButtonBounds); }},
+        {"over the quit button", [](AppHarness& a) { a.Move(kQuitButtonBounds); }},
         {"off the buttons", [](AppHarness& a) { a.Move(320, 20); }},
-        {"palette button pressed", [](AppHarness& a) { a.Down(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY()); }},
-        {"palette button released", [](AppHarness& a) { a.Up(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY()); }},
+        {"palette button pressed", [](AppHarness& a) { a.Down(kPaletteButtonBounds); }},
+        {"palette button released", [](AppHarness& a) { a.Up(kPaletteButtonBounds); }},
         {"x=y taken up", [](AppHarness& a) { a.Down(63, 62 + kTop); }},
         {"x=y dragged", [](AppHarness& a) { a.Move(70, 150 + kTop); }},
         {"x=y over P", [](AppHarness& a) { a.Move(42, 300 + kTop); }},
@@ -48,11 +48,11 @@ TEST(Frames, EveryShownFrameIsTheWholeFrame) {
         {"the window exposed", [](AppHarness& a) { a.backend().Push({Event::Type::Expose}); }},
         {"board picture missing at the palette", [](AppHarness& a) {
              a.Remove("text1.bmp");
-             a.Click(kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY());
+             a.Click(kPaletteButtonBounds);
          }},
         {"board picture back, cleared", [](AppHarness& a) {
              a.Restore("text1.bmp");
-             a.Click(kClearButtonBounds.CentreX(), kClearButtonBounds.CentreY());
+             a.Click(kClearButtonBounds);
          }},
     };
     for (const Step& step : steps) {

@@ -132,10 +132,11 @@ TEST_F(BoardDrawing, EachSideAloneLeavesOneCaptionAndOneArrowPerLine) {
     Put(SlotQ, 11);
     s.PSideShown = true;
     Redraw();
-    const int oneSide = probe::Count(Pixels(), {BoardItems[SlotForward].Left, 280, BoardItems[SlotConverse].Right, 305}, [](TColor c) { return IsInk(c); });
+    const TRect lines{BoardItems[SlotForward].Left, 280, BoardItems[SlotConverse].Right, 305};
+    const int oneSide = probe::Count(Pixels(), lines, [](TColor c) { return IsInk(c); });
     s.QSideShown = true;
     Redraw();
-    const int both = probe::Count(Pixels(), {BoardItems[SlotForward].Left, 280, BoardItems[SlotConverse].Right, 305}, [](TColor c) { return IsInk(c); });
+    const int both = probe::Count(Pixels(), lines, [](TColor c) { return IsInk(c); });
     EXPECT_GT(oneSide, 50);
     EXPECT_GT(both, oneSide * 3 / 2);
 }

@@ -75,8 +75,9 @@ std::vector<std::pair<int, int>> Targets() {
         t.push_back({r.Right - 1, r.Bottom - 1 + kTop});
         t.push_back({r.Left, r.Top + kTop});  // on the exclusive edge: no item
     }
+    for (const ControlBounds& b : {kPaletteButtonBounds, kClearButtonBounds, kHelpButtonBounds, kQuitButtonBounds})
+        t.push_back({b.CentreX(), b.CentreY()});
     for (auto p : std::initializer_list<std::pair<int, int>>{
-             {kPaletteButtonBounds.CentreX(), kPaletteButtonBounds.CentreY()}, {kClearButtonBounds.CentreX(), kClearButtonBounds.CentreY()}, {kHelpButtonBounds.CentreX(), kHelpButtonBounds.CentreY()}, {kQuitButtonBounds.CentreX(), kQuitButtonBounds.CentreY()},  // palette, clear, help, quit
              {60, 450}, {150, 470}, {500, 460}, {320, 50}, {5, 5}, {639, 481},
              {-30, -30}, {700, 240}, {320, 600}, {-1, 200}, {640, 482}, {320, 103}, {320, 440}})
         t.push_back(p);

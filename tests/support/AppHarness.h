@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/MainFormGeometry.h"
 #include "board/ExerciseState.h"
 #include "toolkit/Application.h"
 #include "toolkit/QueueBackend.h"
@@ -44,6 +45,11 @@ public:
     void Down(int x, int y, tk::TMouseButton b = tk::mbLeft);
     void Up(int x, int y, tk::TMouseButton b = tk::mbLeft);
     void Click(int x, int y, tk::TMouseButton b = tk::mbLeft);
+    // The same at the middle of a control.
+    void Move(const ControlBounds& c) { Move(c.CentreX(), c.CentreY()); }
+    void Down(const ControlBounds& c) { Down(c.CentreX(), c.CentreY()); }
+    void Up(const ControlBounds& c) { Up(c.CentreX(), c.CentreY()); }
+    void Click(const ControlBounds& c) { Click(c.CentreX(), c.CentreY()); }
     // Board coordinates: a left drag with a few moves on the way.
     void Drag(int fromX, int fromY, int toX, int toY);
     // The first left click on the title screen.
