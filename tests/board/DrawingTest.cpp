@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/MainFormGeometry.h"
 #include "board/BoardDrawing.h"
 #include "board/Exercise.h"
+#include "tests/board/BoardOnForm.h"
 #include "tests/support/PixelProbe.h"
 #include "toolkit/codecs/Errors.h"
 #include "toolkit/Form.h"
@@ -17,22 +17,12 @@ using probe::IsRed;
 
 namespace {
 
-std::string BoardFile() {
-    const char* build = std::getenv("TAVO_BUILD_DIR");
-    return std::string(build ? build : TAVO_BUILD_DIR) + "/tupian/text1.bmp";
-}
-
 // The rows top..bottom of a slot's columns.
 TRect Band(int slot, int top, int bottom) { return {BoardItems[slot].Left, top, BoardItems[slot].Right, bottom}; }
 
-class BoardDrawing : public ::testing::Test {
+class BoardDrawing : public ::testing::Test, protected BoardOnForm {
 protected:
-    void SetUp() override {
-        form.SetClientSize(kFormWidth, kFormHeight);
-        board.SetBounds(kBoardBounds.Left, kBoardBounds.Top, kBoardBounds.Width, kBoardBounds.Height);
-        board.SetAutoSize(true);
-        ReloadBoard(board, BoardFile());
-    }
+    void SetUp() override { ReloadBoard(board, BoardFile()); }
 
     const PixelImage& Pixels() { return board.Picture().Graphic()->Pixels(); }
     TRect Rect(int i) const { return {BoardItems[i].Left, BoardItems[i].Top, BoardItems[i].Right, BoardItems[i].Bottom}; }
@@ -52,8 +42,6 @@ protected:
         s = model.State();
     }
 
-    TForm form;
-    TImage board{&form};
     ExerciseState s;
 };
 
