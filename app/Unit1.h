@@ -15,7 +15,7 @@ public:
     TForm1();
 
     tk::TImage* Ihuitu;    // 绘图, drawing: the board the exercise is worked on
-    tk::TImage* Iwenzi;    // 文字, text: the strip of text at the bottom left
+    tk::TImage* Iwenzi;    // 文字, text: a strip at the bottom left that never holds anything
     tk::TImage* tishi;     // 提示, tip: the strip that names the button under the pointer
     TPicButton3D* cmdysk;  // 元素库, element library: shows the palette of conditions
     TPicButton3D* cmdhelp; // 帮助, help: opens the help file
