@@ -1,6 +1,7 @@
 // The main window's fixed layout: the window, its seven controls and their embedded pictures.
 #include <string>
 
+#include "app/FocusOrder.h"
 #include "app/Unit1.h"
 #include "assets/EmbeddedAssets.h"
 #include "board/BoardDrawing.h"
@@ -79,6 +80,8 @@ void TForm1::BuildLayout() {
     OnClick = [this](TObject* s) { FormClick(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
     OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
+    OnKeyDown = [this](TObject* s, TKey& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    FocusOrder = [this] { return LessonFocusOrder(*this); };
 
     Ihuitu->OnClick = [this](TObject* s) { IhuituClick(s); };
     Ihuitu->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {

@@ -2,7 +2,9 @@
 
 #include <initializer_list>
 
+#include "app/FocusOrder.h"
 #include "app/HelpViewer.h"
+#include "app/Shortcuts.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardInput.h"
 #include "board/BoardItems.h"
@@ -71,6 +73,10 @@ void TForm1::FormClick(TObject*) {
 }
 
 void TForm1::FormMouseMove(TObject*, TShiftState, int, int) {}
+
+void TForm1::FormKeyDown(TObject*, TKey& Key, TShiftState Shift) {
+    if (HandleShortcut(*this, Key, Shift)) Key = kNone;
+}
 
 void ShowControls() {
     for (TControl* c : std::initializer_list<TControl*>{Form1->cmdysk, Form1->cmdqc, Form1->cmdhelp, Form1->Cmdtc,
