@@ -106,7 +106,7 @@ void TForm1::cmdqcClick(TObject* Sender) {
     Stage = 1;
 }
 
-void TForm1::cmdhelpClick(TObject*) { OpenHelpFile(BaseFolder() + "/help.CHM"); }
+void TForm1::cmdhelpClick(TObject*) { OpenHelpFile(BaseFolder() + "/help.CHM", BaseFolder() + "help/index.html"); }
 
 void TForm1::CmdtcClick(TObject*) { Application->Terminate(); }
 
