@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/MainFormGeometry.h"
+#include "app/FocusOrder.h"
 #include "app/Unit1.h"
 #include "assets/EmbeddedAssets.h"
 #include "toolkit/Bitmap.h"
@@ -78,6 +79,8 @@ void TForm1::BuildLayout() {
     OnClick = [this](TObject* s) { FormClick(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
     OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
+    OnKeyDown = [this](TObject* s, TKey& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    FocusOrder = [this] { return LessonFocusOrder(*this); };
 
     Ihuitu->OnClick = [this](TObject* s) { IhuituClick(s); };
     Ihuitu->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {

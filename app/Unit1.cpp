@@ -2,7 +2,9 @@
 
 #include <initializer_list>
 
+#include "app/FocusOrder.h"
 #include "app/HelpViewer.h"
+#include "app/Shortcuts.h"
 #include "toolkit/Application.h"
 
 using namespace tk;
@@ -67,6 +69,10 @@ void TForm1::FormClick(TObject*) {
 
 void TForm1::FormMouseMove(TObject*, TShiftState, int, int) {}
 
+void TForm1::FormKeyDown(TObject*, TKey& Key, TShiftState Shift) {
+    if (HandleShortcut(*this, Key, Shift)) Key = kNone;
+}
+
 void ShowControls() {
     for (TControl* c : std::initializer_list<TControl*>{Form1->cmdysk, Form1->cmdqc, Form1->cmdhelp, Form1->Cmdtc,
                                                          Form1->Ihuitu, Form1->Iwenzi, Form1->tishi})
@@ -90,7 +96,7 @@ void TForm1::cmdyskClick(TObject*) { exercise_->ShowPalette(); }
 
 void TForm1::cmdqcClick(TObject*) { exercise_->Clear(); }
 
-void TForm1::cmdhelpClick(TObject*) { OpenHelpFile(BaseFolder() + "/help.CHM"); }
+void TForm1::cmdhelpClick(TObject*) { OpenHelpFile(BaseFolder() + "/help.CHM", BaseFolder() + "help/index.html"); }
 
 void TForm1::CmdtcClick(TObject*) { Application->Terminate(); }
 

@@ -42,6 +42,7 @@ public:
     void CmdtcMouseMove(tk::TObject* Sender, tk::TShiftState Shift, int X, int Y);
     void IhuituClick(tk::TObject* Sender);
     void FormMouseMove(tk::TObject* Sender, tk::TShiftState Shift, int X, int Y);
+    void FormKeyDown(tk::TObject* Sender, tk::TKey& Key, tk::TShiftState Shift);
 
 private:
     void BuildLayout();

@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "app/WindowName.h"
 #include "assets/EmbeddedAssets.h"
 #include "toolkit/Application.h"
 #include "toolkit/codecs/ImageCodecs.h"
@@ -8,6 +9,7 @@ int main() {
     tk::TApplication app(tk::CreateSdlBackend());
     tk::Application->Initialize();
     const auto icon = assets::Get("mainicon.bmp");
+    app.SetWindowName(kWindowName);
     app.SetIcon(tk::DecodeBmp({reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()}));
     tk::Application->CreateForm(Form1);
     tk::Application->Run();

@@ -3,12 +3,13 @@
 set -euo pipefail
 pkgs=(
   build-essential cmake pkg-config
-  libsdl2-dev libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev
+  libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-noto-cjk fonts-dejavu-core
   fp-utils
   xvfb xdotool x11-utils imagemagick xfonts-base pango1.0-tools
+  openbox xchm
   desktop-file-utils appstream dpkg-dev file
 )
 missing=()

@@ -64,6 +64,13 @@ void TApplication::SetCursor(TCursor c) {
     if (backend_) backend_->SetCursor(c);
 }
 
+void TApplication::SetFullScreen(bool on) {
+    if (!backend_ || !windowOpen_ || backend_->FullScreen() == on) return;
+    backend_->SetFullScreen(on);
+    // The window's pixels all change: the next frame is presented whole.
+    if (mainForm_) mainForm_->Invalidate();
+}
+
 void TApplication::Present(const TForm& form) {
     if (backend_ && windowOpen_) backend_->Present(form.BackBuffer());
 }
@@ -77,6 +84,7 @@ void TApplication::Dispatch(const Event& e) {
             case Event::Type::MouseDown: mouse.Press(e.button, e.x, e.y); break;
             case Event::Type::MouseUp: mouse.Release(e.button, e.x, e.y); break;
             case Event::Type::MouseLeave: mouse.LeaveWindow(); break;
+            case Event::Type::KeyDown: mainForm_->Keys().Press(e.key, e.shift, e.repeat); break;
             case Event::Type::Expose: mainForm_->Invalidate(); break;
             case Event::Type::Quit: Terminate(); break;
         }
@@ -101,7 +109,8 @@ void TApplication::ProcessMessages() {
 bool TApplication::ShowMainForm() {
     if (!mainForm_) return false;
     if (windowOpen_) return true;
-    if (!backend_->OpenWindow({mainForm_->ClientWidth(), mainForm_->ClientHeight(), mainForm_->Caption,
+    if (!backend_->OpenWindow({mainForm_->ClientWidth(), mainForm_->ClientHeight(),
+                               windowName_.empty() ? mainForm_->Caption : windowName_,
                                icon_.pixels.empty() ? nullptr : &icon_}))
         return false;
     windowOpen_ = true;

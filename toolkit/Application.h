@@ -53,6 +53,10 @@ public:
     static std::string BoxMessage(const std::string& message);
 
     void SetIcon(PixelImage icon) { icon_ = std::move(icon); }
+    // The name that window lists and task switchers show; the form's caption when unset.
+    void SetWindowName(std::string name) { windowName_ = std::move(name); }
+    bool FullScreen() const { return backend_ && backend_->FullScreen(); }
+    void SetFullScreen(bool on);
     void SetCursor(TCursor c);
     void Present(const TForm& form);
 
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<TForm> mainForm_;
     ErrorReporter reporter_;
     PixelImage icon_;
+    std::string windowName_;
     bool terminated_ = false;
     bool windowOpen_ = false;
 };

@@ -9,11 +9,15 @@ namespace tk {
 
 // What the native layer reports, already in window client coordinates.
 struct Event {
-    enum class Type { MouseMove, MouseDown, MouseUp, MouseLeave, Expose, Quit };
+    enum class Type { MouseMove, MouseDown, MouseUp, MouseLeave, KeyDown, Expose, Quit };
     Type type = Type::Expose;
     int x = 0;
     int y = 0;
     TMouseButton button = mbLeft;
+    // KeyDown only; repeat marks the copies a held key sends.
+    TKey key = kNone;
+    TShiftState shift = 0;
+    bool repeat = false;
 };
 
 struct WindowSpec {
@@ -38,6 +42,10 @@ public:
     virtual void SetCursor(TCursor cursor) = 0;
     // Modal error box; false when none can be shown.
     virtual bool ShowErrorBox(const std::string& title, const std::string& message) = 0;
+    // Full screen shows the frame at the largest whole factor that fits, centred on black;
+    // leaving it brings the window back centred at its opening size.
+    virtual void SetFullScreen(bool on) = 0;
+    virtual bool FullScreen() const = 0;
 };
 
 }  // namespace tk

@@ -4,6 +4,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
+#include "toolkit/FocusRing.h"
 #include "toolkit/PixelOps.h"
 #include "toolkit/ScopeGuard.h"
 
@@ -73,10 +74,22 @@ void TForm::Compose() {
             !Intersect(c->BoundsRect(), area).Empty())
             c->PaintControl();
     }
+    // The ring goes over everything, into the frame only: no control's picture holds it.
+    if (!ringAround_.Empty()) FocusRing::Draw(back_, ringAround_, area);
+}
+
+void TForm::FollowFocusRing() {
+    const TRect now = keys_.RingAround();
+    if (now == ringAround_) return;
+    if (!ringAround_.Empty()) InvalidateRect(FocusRing::Bounds(ringAround_));
+    if (!now.Empty()) InvalidateRect(FocusRing::Bounds(now));
+    ringAround_ = now;
 }
 
 void TForm::Update() {
-    if (dirty_.Empty() || composing_ > 0) return;
+    if (composing_ > 0) return;
+    FollowFocusRing();
+    if (dirty_.Empty()) return;
     Compose();
     if (Application) Application->Present(*this);
 }

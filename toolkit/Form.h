@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "toolkit/Canvas.h"
+#include "toolkit/FocusTarget.h"
+#include "toolkit/KeyDispatcher.h"
 #include "toolkit/MouseDispatcher.h"
 #include "toolkit/codecs/PixelImage.h"
 #include "toolkit/Types.h"
@@ -40,9 +42,14 @@ public:
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
+    // Sees every key before the focus does.
+    TKeyEvent OnKeyDown;
+    // What Tab reaches now, in reading order; none when unset.
+    TFocusOrder FocusOrder;
 
     const std::vector<TControl*>& Controls() const { return controls_; }
     MouseDispatcher& Mouse() { return mouse_; }
+    KeyDispatcher& Keys() { return keys_; }
 
     // Marks the whole window, or one area of it, for composing.
     void Invalidate() { dirty_ = {0, 0, back_.width, back_.height}; }
@@ -71,7 +78,13 @@ private:
     PixelImage back_;
     TCanvas canvas_{&back_};
     std::vector<TControl*> controls_;
+    // Marks the old and the new place of the focus ring when it moved.
+    void FollowFocusRing();
+
     MouseDispatcher mouse_{*this};
+    KeyDispatcher keys_{*this};
+    // The rectangle the ring was last composed around.
+    TRect ringAround_;
     TRect dirty_;
     TRect composed_;
     int composing_ = 0;

@@ -41,6 +41,7 @@ void MouseDispatcher::Move(int x, int y) {
 
 void MouseDispatcher::Press(TMouseButton button, int x, int y) {
     const ScopeGuard refreshCursor([this] { Refresh(); });
+    form_.Keys().PointerPressed();
     UpdateHover(x, y);
     if (!Capturing()) captured_ = ControlAt(x, y, false);
     buttonsDown_ |= Bit(button);

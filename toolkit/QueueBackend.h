@@ -19,11 +19,16 @@ public:
     void Present(const PixelImage& frame) override;
     void SetCursor(TCursor cursor) override { cursor_ = cursor; }
     bool ShowErrorBox(const std::string& title, const std::string& message) override;
+    void SetFullScreen(bool on) override { fullScreen_ = on; }
+    bool FullScreen() const override { return fullScreen_; }
 
     void Push(const Event& e) { queue_.push_back(e); }
     void Move(int x, int y) { Push({Event::Type::MouseMove, x, y}); }
     void Down(int x, int y, TMouseButton b = mbLeft) { Push({Event::Type::MouseDown, x, y, b}); }
     void Up(int x, int y, TMouseButton b = mbLeft) { Push({Event::Type::MouseUp, x, y, b}); }
+    void Key(TKey key, TShiftState shift = 0, bool repeat = false) {
+        Push({Event::Type::KeyDown, 0, 0, mbLeft, key, shift, repeat});
+    }
 
     // Presenting copies the frame only when asked to: benchmarks measure presenting without it.
     bool keepFrames = true;
@@ -45,6 +50,7 @@ private:
     TCursor cursor_ = crDefault;
     WindowSpec window_;
     bool open_ = false;
+    bool fullScreen_ = false;
 };
 
 }  // namespace tk

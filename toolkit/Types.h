@@ -39,6 +39,7 @@ struct TRect {
     int Height() const { return Bottom - Top; }
     bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
     bool Empty() const { return Right <= Left || Bottom <= Top; }
+    bool operator==(const TRect&) const = default;
 };
 
 TRect Intersect(const TRect& a, const TRect& b);
@@ -49,8 +50,15 @@ bool Covers(const TRect& outer, const TRect& inner);
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 using enum TMouseButton;
 
-// Modifier keys are never consulted by this program; the type exists for the handlers' shape.
+// Modifier keys held with a key or a mouse button; only the keyboard's handlers consult them.
 using TShiftState = unsigned;
+constexpr TShiftState ssShift = 1;
+constexpr TShiftState ssCtrl = 2;
+constexpr TShiftState ssAlt = 4;
+
+// The keys the program answers; every other key arrives as kOther.
+enum class TKey { kNone, kTab, kEnter, kSpace, kEscape, kLeft, kRight, kUp, kDown, kF1, kF11, kQ, kOther };
+using enum TKey;
 
 enum TCursor : int { crDefault = 0, crHandPoint = -21 };
 
@@ -65,6 +73,8 @@ enum class TProgressStage { psStarting, psRunning, psEnding };
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+// A handler that takes the key sets Key to kNone, and nothing else acts on it.
+using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shift)>;
 
 using TProgressEvent = std::function<void(TObject* Sender, TProgressStage Stage, std::uint8_t PercentDone,
                                           bool RedrawNow, const TRect& R, const std::string& Msg)>;

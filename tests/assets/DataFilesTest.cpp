@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -85,22 +86,54 @@ TEST(HelpFile, DefaultTopicIsTheIndexPageAndItIsInTheFile) {
     EXPECT_NE(Chmls("list " + HelpPath()).find("/index.html"), std::string::npos);
 }
 
-TEST(HelpFile, IndexPageExplainsTheLessonAndEveryButton) {
-    const std::filesystem::path page = std::filesystem::temp_directory_path() / ("tavo-help-index-" + std::to_string(getpid()) + ".html");
-    Chmls("extract " + HelpPath() + " /index.html " + page.string());
-    std::ifstream file(page, std::ios::binary);
-    ASSERT_TRUE(file) << "index.html could not be extracted";
+// The text of one file inside help.CHM.
+std::string Extract(const std::string& name) {
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("tavo-help-" + std::to_string(getpid()) + "-" + name.substr(1));
+    Chmls("extract " + HelpPath() + " " + name + " " + out.string());
+    std::ifstream file(out, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     file.close();
-    std::filesystem::remove(page);
-    const std::string html = text.str();
-    EXPECT_NE(html.find("charset=utf-8"), std::string::npos);
+    std::filesystem::remove(out);
+    return text.str();
+}
+
+std::vector<std::string> Pages() {
+    std::vector<std::string> pages;
+    std::stringstream list(Chmls("list " + HelpPath()));
+    std::string line;
+    while (std::getline(list, line))
+        if (line.ends_with(".html")) pages.push_back(line.substr(line.rfind(' ') + 1));
+    return pages;
+}
+
+TEST(HelpFile, PagesExplainTheLessonAndEveryButtonAndTheIndexReachesThemAll) {
+    const std::vector<std::string> pages = Pages();
+    ASSERT_GE(pages.size(), 2u);
+    const std::string index = Extract("/index.html");
+    std::string all;
+    for (const std::string& page : pages) {
+        const std::string html = Extract(page);
+        EXPECT_NE(html.find("charset=utf-8"), std::string::npos) << page;
+        if (page != "/index.html") EXPECT_NE(index.find("href=\"" + page.substr(1) + "\""), std::string::npos) << page;
+        all += html;
+    }
     for (const char* term : {"命题", "真命题", "假命题", "⟹", "充分条件", "必要条件", "充要条件", "充分非必要条件",
                              "必要非充分条件", "既不充分也不必要条件", "元素库", "清除", "帮助", "退出", "判断正确",
                              "判断错误", "x=0", "xy=0", "x&gt;3", "x&gt;-1", "或", "单击鼠标左键"}) {
-        EXPECT_NE(html.find(term), std::string::npos) << term;
+        EXPECT_NE(all.find(term), std::string::npos) << term;
     }
+}
+
+// Help viewers read the contents in the book's code page; in UTF-8 xchm drops or garbles them.
+TEST(HelpFile, ContentsAreInGbkAndListEveryPage) {
+    const std::string toc = Extract("/toc.hhc");
+    ASSERT_FALSE(toc.empty());
+    EXPECT_EQ(toc.find("\xE5\x91\xBD"), std::string::npos) << "命 in UTF-8";
+    EXPECT_NE(toc.find("\xC3\xFC\xCC\xE2"), std::string::npos) << "命题 in GBK";
+    for (const std::string& page : Pages())
+        EXPECT_NE(toc.find("value=\"" + page.substr(1) + "\""), std::string::npos) << page;
 }
 
 }  // namespace

@@ -45,6 +45,18 @@ TEST(DisplayScale, FactorFollowsDensityAndFitsTheScreen) {
         EXPECT_EQ(DisplayScale::Choose(c.display, kClientWidth, kClientHeight).Factor(), c.factor) << c.what;
 }
 
+TEST(DisplayScale, FullScreenTakesTheLargestFactorThatFits) {
+    const struct {
+        int width, height, factor;
+    } cases[] = {
+        {1920, 1080, 2}, {1280, 964, 2}, {1279, 964, 1}, {1280, 963, 1}, {1024, 768, 1},
+        {3840, 2160, 4}, {1920, 1446, 3}, {640, 482, 1}, {600, 400, 1},  {0, 0, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DisplayScale::Fill(c.width, c.height, kClientWidth, kClientHeight).Factor(), c.factor)
+            << c.width << "x" << c.height;
+}
+
 TEST(DisplayScale, ScaledWindowLeavesTheMargin) {
     // Every factor chosen keeps the window inside four fifths of the usable area.
     for (int height = 400; height <= 4400; height += 37) {

@@ -20,6 +20,11 @@ DisplayScale DisplayScale::Choose(const DisplayInfo& display, int clientWidth, i
     return DisplayScale(factor < 1 ? 1 : static_cast<int>(factor));
 }
 
+DisplayScale DisplayScale::Fill(int screenWidth, int screenHeight, int clientWidth, int clientHeight) {
+    if (clientWidth <= 0 || clientHeight <= 0) return DisplayScale(1);
+    return DisplayScale(std::min(screenWidth / clientWidth, screenHeight / clientHeight));
+}
+
 DisplayScale::DisplayScale(int factor) : factor_(std::max(1, factor)) {}
 
 int DisplayScale::ToClient(int windowCoordinate) const {

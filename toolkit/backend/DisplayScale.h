@@ -29,6 +29,9 @@ public:
     // The factor that brings the window nearest to its designed physical size, as long as the
     // scaled window fits with the margin above; 1 when the display reports nothing usable.
     static DisplayScale Choose(const DisplayInfo& display, int clientWidth, int clientHeight);
+    // Full screen: the largest factor at which the client area fits the screen at all, 1 when
+    // it does not even fit at its own size.
+    static DisplayScale Fill(int screenWidth, int screenHeight, int clientWidth, int clientHeight);
 
     explicit DisplayScale(int factor = 1);
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "toolkit/backend/DisplayScale.h"
+#include "toolkit/backend/sdl/BoxChildTie.h"
+#include "toolkit/backend/sdl/X11WindowName.h"
 
 namespace tk {
 namespace {
@@ -15,6 +17,32 @@ TMouseButton ButtonOf(Uint8 b) {
     if (b == SDL_BUTTON_RIGHT) return mbRight;
     if (b == SDL_BUTTON_MIDDLE) return mbMiddle;
     return mbLeft;
+}
+
+TKey KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_TAB: return kTab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return kEnter;
+        case SDLK_SPACE: return kSpace;
+        case SDLK_ESCAPE: return kEscape;
+        case SDLK_LEFT: return kLeft;
+        case SDLK_RIGHT: return kRight;
+        case SDLK_UP: return kUp;
+        case SDLK_DOWN: return kDown;
+        case SDLK_F1: return kF1;
+        case SDLK_F11: return kF11;
+        case SDLK_q: return kQ;
+        default: return kOther;
+    }
+}
+
+TShiftState ShiftOf(Uint16 mod) {
+    TShiftState shift = 0;
+    if (mod & KMOD_SHIFT) shift |= ssShift;
+    if (mod & KMOD_CTRL) shift |= ssCtrl;
+    if (mod & KMOD_ALT) shift |= ssAlt;
+    return shift;
 }
 
 class SdlBackend : public Backend {
@@ -28,6 +56,9 @@ public:
         // A finger works the lesson like the mouse: SDL turns touches into mouse events, which
         // are handled whatever device they name.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+        // SIGTERM and SIGINT keep their default action and end the program in every state. SDL's
+        // handlers would only queue a quit event, which nobody reads while an error box is up.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
             return;
@@ -53,7 +84,10 @@ public:
     bool OpenWindow(const WindowSpec& request) override {
         if (!haveDisplay_) return false;
         // The factor is settled once: the window cannot be resized or moved to another screen.
-        scale_ = DisplayScale::Choose(PrimaryDisplay(), request.clientWidth, request.clientHeight);
+        windowed_ = DisplayScale::Choose(PrimaryDisplay(), request.clientWidth, request.clientHeight);
+        scale_ = windowed_;
+        clientWidth_ = request.clientWidth;
+        clientHeight_ = request.clientHeight;
         window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    scale_.ToWindow(request.clientWidth), scale_.ToWindow(request.clientHeight),
                                    SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
@@ -61,6 +95,7 @@ public:
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
             return false;
         }
+        NameX11Window(window_, request.title);
         if (request.icon && request.icon->width > 0) SetIcon(*request.icon);
         return true;
     }
@@ -97,16 +132,42 @@ public:
         if (!window_) return;
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface) return;
+        // A new surface (the window changed size) starts black: the border around the lesson.
+        if (surface != blackened_ || surface->w != blackenedWidth_ || surface->h != blackenedHeight_) {
+            SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+            blackened_ = surface;
+            blackenedWidth_ = surface->w;
+            blackenedHeight_ = surface->h;
+        }
         if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
             // The frame's own layout: rows go straight into the window.
             if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-            scale_.CopyScaled(frame, surface->pixels, surface->w, surface->h, static_cast<std::size_t>(surface->pitch));
+            const std::size_t pitch = static_cast<std::size_t>(surface->pitch);
+            auto* origin = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(originY_) * pitch +
+                           static_cast<std::size_t>(originX_) * 4;
+            scale_.CopyScaled(frame, origin, surface->w - originX_, surface->h - originY_, pitch);
             if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         } else if (SDL_Surface* source = FrameSurface(frame)) {
-            SDL_BlitSurface(source, nullptr, surface, nullptr);
+            SDL_Rect at{originX_, originY_, 0, 0};
+            SDL_BlitSurface(source, nullptr, surface, &at);
         }
         SDL_UpdateWindowSurface(window_);
     }
+
+    void SetFullScreen(bool on) override {
+        if (!window_ || on == fullScreen_) return;
+        fullScreen_ = on;
+        if (on) {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowSize(window_, windowed_.ToWindow(clientWidth_), windowed_.ToWindow(clientHeight_));
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        FitToWindow();
+    }
+
+    bool FullScreen() const override { return fullScreen_; }
 
     void SetCursor(TCursor cursor) override {
         if (!videoUp_) return;
@@ -118,6 +179,7 @@ public:
 
     bool ShowErrorBox(const std::string& title, const std::string& message) override {
         if (!videoUp_) return false;
+        BoxChildTie tie;
         return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) == 0;
     }
 
@@ -156,8 +218,20 @@ private:
         return frameSurface_;
     }
 
+    // In full screen the frame is scaled to fit the window's size now and centred in it; in a
+    // window it fills the window at the factor chosen at opening.
+    void FitToWindow() {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        scale_ = fullScreen_ ? DisplayScale::Fill(width, height, clientWidth_, clientHeight_) : windowed_;
+        originX_ = fullScreen_ ? (width - scale_.ToWindow(clientWidth_)) / 2 : 0;
+        originY_ = fullScreen_ ? (height - scale_.ToWindow(clientHeight_)) / 2 : 0;
+        if (originX_ < 0) originX_ = 0;
+        if (originY_ < 0) originY_ = 0;
+    }
+
     Event MouseAt(Event::Type type, int x, int y, TMouseButton button = mbLeft) const {
-        return {type, scale_.ToClient(x), scale_.ToClient(y), button};
+        return {type, scale_.ToClient(x - originX_), scale_.ToClient(y - originY_), button};
     }
 
     bool Translate(const SDL_Event& e, Event& out) {
@@ -186,7 +260,14 @@ private:
                 out = MouseAt(e.type == SDL_MOUSEBUTTONDOWN ? Event::Type::MouseDown : Event::Type::MouseUp,
                               e.button.x, e.button.y, ButtonOf(e.button.button));
                 return true;
+            case SDL_KEYDOWN:
+                out = {Event::Type::KeyDown};
+                out.key = KeyOf(e.key.keysym.sym);
+                out.shift = ShiftOf(e.key.keysym.mod);
+                out.repeat = e.key.repeat != 0;
+                return true;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitToWindow();
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
                     out = {Event::Type::MouseLeave};
                     return true;
@@ -206,7 +287,14 @@ private:
     }
 
     SDL_Window* window_ = nullptr;
+    // The factor in a window, and the one in use now with the frame's place in the window.
+    DisplayScale windowed_;
     DisplayScale scale_;
+    int originX_ = 0, originY_ = 0;
+    int clientWidth_ = 0, clientHeight_ = 0;
+    bool fullScreen_ = false;
+    SDL_Surface* blackened_ = nullptr;
+    int blackenedWidth_ = 0, blackenedHeight_ = 0;
     PixelImage scaled_;
     SDL_Surface* frameSurface_ = nullptr;
     SDL_Cursor* cursors_[2] = {nullptr, nullptr};

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/Application.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/FocusRing.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "toolkit/QueueBackend.h"
+
+using namespace tk;
+
+namespace {
+
+constexpr TColor kBackground = 0x336699;
+constexpr TColor kPicture = 0x88CC44;
+
+// Five targets in two rows (a, b above c, d, e), all in group 0 but e; each logs when it is
+// used. b is an image, so the ring lands next to a
+// picture it must not enter.
+class Window {
+public:
+    Window() {
+        form.SetClientSize(200, 120);
+        form.Color = kBackground;
+        image = new TImage(&form);
+        image->SetBounds(110, 20, 40, 20);
+        auto bitmap = std::make_unique<TBitmap>();
+        bitmap->SetSize(40, 20);
+        bitmap->Canvas().Brush.Color = kPicture;
+        bitmap->Canvas().FillRect({0, 0, 40, 20});
+        image->Picture().Adopt(std::move(bitmap));
+        form.FocusOrder = [this] {
+            std::vector<FocusTarget> list;
+            for (const Spot& s : spots)
+                if (s.present) list.push_back({s.id, s.bounds, s.group, [this, &s] { log += s.name; }});
+            return list;
+        };
+        form.Repaint();
+    }
+
+    void Key(TKey key, TShiftState shift = 0, bool repeat = false) {
+        form.Keys().Press(key, shift, repeat);
+        form.Update();
+    }
+    std::string Focused() const {
+        for (const Spot& s : spots)
+            if (s.id == const_cast<TForm&>(form).Keys().Focused()) return s.name;
+        return "-";
+    }
+
+    struct Spot {
+        std::uintptr_t id;
+        const char* name;
+        TRect bounds;
+        int group;
+        bool present = true;
+    };
+    TForm form;
+    TImage* image;
+    std::vector<Spot> spots{{11, "a", {20, 20, 60, 40}, 0},
+                            {12, "b", {110, 20, 150, 40}, 0},
+                            {13, "c", {20, 70, 60, 90}, 0},
+                            {14, "d", {110, 70, 150, 90}, 0},
+                            {15, "e", {170, 70, 190, 90}, 1}};
+    std::string log;
+};
+
+struct Script {
+    const char* name;
+    std::vector<std::pair<TKey, TShiftState>> keys;
+    std::string focused;
+    std::string used;
+};
+
+void PrintTo(const Script& s, std::ostream* os) { *os << s.name; }
+
+class KeyScript : public ::testing::TestWithParam<Script> {};
+
+TEST_P(KeyScript, MovesTheFocusAndUsesTargets) {
+    Window w;
+    for (const auto& [key, shift] : GetParam().keys) w.Key(key, shift);
+    EXPECT_EQ(w.Focused(), GetParam().focused);
+    EXPECT_EQ(w.log, GetParam().used);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyScript,
+    ::testing::Values(
+        Script{"NothingFocusedAtFirst", {}, "-", ""},
+        Script{"TabGoesInReadingOrderAndWraps", {{kTab, 0}, {kTab, 0}, {kTab, 0}, {kTab, 0}, {kTab, 0}, {kTab, 0}},
+               "a", ""},
+        Script{"ShiftTabStartsFromTheLast", {{kTab, ssShift}}, "e", ""},
+        Script{"ShiftTabGoesBack", {{kTab, 0}, {kTab, 0}, {kTab, ssShift}}, "a", ""},
+        Script{"EnterFirstShowsTheRingOnly", {{kEnter, 0}}, "a", ""},
+        Script{"EnterUsesTheFocused", {{kTab, 0}, {kTab, 0}, {kEnter, 0}, {kSpace, 0}}, "b", "bb"},
+        Script{"ArrowRightReachesTheNeighbour", {{kTab, 0}, {kRight, 0}}, "b", ""},
+        Script{"ArrowDownPrefersStraightBelow", {{kTab, 0}, {kTab, 0}, {kDown, 0}}, "d", ""},
+        Script{"ArrowDownFromA", {{kTab, 0}, {kDown, 0}}, "c", ""},
+        Script{"ArrowsStayInTheGroup", {{kTab, 0}, {kDown, 0}, {kRight, 0}, {kRight, 0}}, "d", ""},
+        Script{"ArrowWithNothingThatWayStays", {{kTab, 0}, {kLeft, 0}, {kUp, 0}}, "a", ""},
+        Script{"CtrlOrAltKeysAreNotNavigation", {{kTab, ssCtrl}, {kTab, ssAlt}}, "-", ""}));
+
+TEST(KeyDispatcher, ShortcutHandlerSeesKeysFirstAndMayTakeThem) {
+    Window w;
+    std::vector<std::string> seen;
+    w.form.OnKeyDown = [&](TObject*, TKey& key, TShiftState shift) {
+        seen.push_back(std::to_string(int(key)) + "/" + std::to_string(shift));
+        if (key == kEnter) key = kNone;
+    };
+    w.Key(kTab);
+    w.Key(kEnter);
+    w.Key(kF1, ssShift);
+    EXPECT_EQ(w.Focused(), "a");
+    EXPECT_EQ(w.log, "") << "Enter was taken by the handler";
+    EXPECT_EQ(seen, (std::vector<std::string>{std::to_string(int(kTab)) + "/0", std::to_string(int(kEnter)) + "/0",
+                                              std::to_string(int(kF1)) + "/1"}));
+}
+
+TEST(KeyDispatcher, HeldKeysRepeatOnlyMoves) {
+    Window w;
+    int shortcuts = 0;
+    w.form.OnKeyDown = [&](TObject*, TKey& key, TShiftState) {
+        if (key == kF1) ++shortcuts;
+    };
+    w.Key(kTab);
+    w.Key(kTab, 0, true);
+    w.Key(kEnter, 0, true);
+    w.Key(kF1, 0, true);
+    EXPECT_EQ(w.Focused(), "b");
+    EXPECT_EQ(w.log, "");
+    EXPECT_EQ(shortcuts, 0);
+}
+
+TEST(KeyDispatcher, FocusThatVanishesGoesToTheFirstTarget) {
+    Window w;
+    w.Key(kTab);
+    w.Key(kTab);
+    w.spots[1].present = false;
+    w.form.Update();
+    EXPECT_EQ(w.Focused(), "a");
+    w.spots.clear();
+    w.Key(kTab);
+    w.Key(kEnter);
+    EXPECT_TRUE(w.form.Keys().RingAround().Empty());
+}
+
+int Count(const PixelImage& img, const TRect& r, TColor c) {
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x) n += img.pixels[std::size_t(y) * img.width + x] == c;
+    return n;
+}
+
+TEST(FocusRing, DrawnOutsideTheTargetIntoTheFrameOnly) {
+    Window w;
+    const PixelImage before = w.form.BackBuffer();
+    const PixelImage pictureBefore = w.image->Picture().Graphic()->Pixels();
+    w.Key(kTab);
+    w.Key(kTab);  // b, the image
+    const PixelImage& frame = w.form.BackBuffer();
+    const TRect b{110, 20, 150, 40};
+    const TRect ring = FocusRing::Bounds(b);
+    int changedInside = 0, changedOutsideRing = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            const std::size_t i = std::size_t(y) * frame.width + x;
+            if (frame.pixels[i] == before.pixels[i]) continue;
+            if (b.Contains(x, y)) ++changedInside;
+            if (!ring.Contains(x, y)) ++changedOutsideRing;
+        }
+    EXPECT_EQ(changedInside, 0) << "the ring covers its target";
+    EXPECT_EQ(changedOutsideRing, 0);
+    // The gap next to the target keeps the background; every band is all there.
+    const TRect gap{b.Left - FocusRing::kGap, b.Top - FocusRing::kGap, b.Right + FocusRing::kGap,
+                    b.Bottom + FocusRing::kGap};
+    EXPECT_EQ(Count(frame, gap, kBackground), gap.Width() * gap.Height() - b.Width() * b.Height());
+    int reach = FocusRing::kGap;
+    for (const FocusRing::Band& band : FocusRing::kBands) {
+        const TRect inner{b.Left - reach, b.Top - reach, b.Right + reach, b.Bottom + reach};
+        reach += band.width;
+        const TRect outer{b.Left - reach, b.Top - reach, b.Right + reach, b.Bottom + reach};
+        EXPECT_EQ(Count(frame, outer, band.colour) - Count(frame, inner, band.colour),
+                  outer.Width() * outer.Height() - inner.Width() * inner.Height());
+    }
+    EXPECT_EQ(w.image->Picture().Graphic()->Pixels().pixels, pictureBefore.pixels) << "the ring went into the picture";
+}
+
+TEST(FocusRing, FollowsTheFocusAndGoesWithAMousePress) {
+    Window w;
+    const PixelImage plain = w.form.BackBuffer();
+    w.Key(kTab);
+    const PixelImage onA = w.form.BackBuffer();
+    EXPECT_NE(onA.pixels, plain.pixels);
+    w.Key(kRight);
+    const TRect aRing = FocusRing::Bounds({20, 20, 60, 40});
+    EXPECT_EQ(Count(w.form.BackBuffer(), aRing, kBackground), aRing.Width() * aRing.Height())
+        << "the ring stayed behind on a";
+    // A press hides the ring; the next key shows it where the focus was.
+    w.form.Mouse().Press(mbLeft, 5, 5);
+    w.form.Mouse().Release(mbLeft, 5, 5);
+    w.form.Update();
+    EXPECT_EQ(w.form.BackBuffer().pixels, plain.pixels);
+    w.Key(kEnter);
+    EXPECT_EQ(w.log, "") << "the first key after the mouse only shows the ring";
+    EXPECT_EQ(w.Focused(), "b");
+    w.Key(kEnter);
+    EXPECT_EQ(w.log, "b");
+}
+
+TEST(FocusRing, InsideFitsTheRingWithinTheArea) {
+    const TRect area{0, 0, 640, 482};
+    EXPECT_EQ(FocusRing::Bounds(FocusRing::Inside(area)), area);
+}
+
+TEST(KeyDispatcher, KeysArriveThroughTheApplication) {
+    auto* backend = new QueueBackend;
+    TApplication app{std::unique_ptr<Backend>(backend)};
+    TForm* form = nullptr;
+    app.CreateForm(form);
+    form->SetClientSize(100, 100);
+    std::string used;
+    form->FocusOrder = [&] { return std::vector<FocusTarget>{{1, {10, 10, 30, 30}, 0, [&] { used += "x"; }}}; };
+    app.ShowMainForm();
+    const int presented = backend->Presented();
+    backend->Key(kTab);
+    backend->Key(kSpace);
+    app.ProcessMessages();
+    EXPECT_EQ(used, "x");
+    EXPECT_GT(backend->Presented(), presented) << "the ring was not presented";
+    EXPECT_EQ(backend->LastFrame().pixels[std::size_t(10 - FocusRing::kGap - 1) * 100 + 20], clBlack);
+}
+
+}  // namespace

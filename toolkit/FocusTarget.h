@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "toolkit/Types.h"
+
+namespace tk {
+
+class TControl;
+
+// One thing the keyboard can reach. The form asks its FocusOrder for the list afresh at each
+// key and frame, so a target exists exactly while it can be used.
+struct FocusTarget {
+    // The same target keeps the same id from one list to the next: the focus follows the id.
+    std::uintptr_t id = 0;
+    // Window coordinates; the ring is drawn around it.
+    TRect bounds;
+    // Arrow keys move between neighbouring targets of one group only.
+    int group = 0;
+    // Enter or Space.
+    std::function<void()> activate;
+};
+
+// Every target that can be used now, in reading order.
+using TFocusOrder = std::function<std::vector<FocusTarget>()>;
+
+// A control as a target: its bounds, and Enter or Space clicks it.
+FocusTarget ControlTarget(TControl& control, int group);
+
+}  // namespace tk

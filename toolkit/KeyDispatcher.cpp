@@ -1,0 +1,104 @@
+#include "toolkit/KeyDispatcher.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "toolkit/Form.h"
+
+namespace tk {
+
+std::vector<FocusTarget> KeyDispatcher::Targets() const {
+    return form_.FocusOrder ? form_.FocusOrder() : std::vector<FocusTarget>{};
+}
+
+int KeyDispatcher::IndexOf(const std::vector<FocusTarget>& list, std::uintptr_t id) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (id != 0 && list[i].id == id) return int(i);
+    return -1;
+}
+
+void KeyDispatcher::Press(TKey key, TShiftState shift, bool repeat) {
+    // A held key repeats only where repeating is harmless: moving the focus.
+    const bool moves = key == kTab || key == kLeft || key == kRight || key == kUp || key == kDown;
+    if (repeat && !moves) return;
+    if (form_.OnKeyDown) {
+        form_.OnKeyDown(&form_, key, shift);
+        if (key == kNone) return;
+    }
+    if (shift & (ssCtrl | ssAlt)) return;
+    switch (key) {
+        case kTab: Step(shift & ssShift ? -1 : 1); break;
+        case kLeft: Arrow(-1, 0); break;
+        case kRight: Arrow(1, 0); break;
+        case kUp: Arrow(0, -1); break;
+        case kDown: Arrow(0, 1); break;
+        case kEnter:
+        case kSpace: Activate(); break;
+        default: break;
+    }
+}
+
+void KeyDispatcher::Focus(std::uintptr_t id) {
+    focused_ = id;
+    ringShown_ = true;
+}
+
+TRect KeyDispatcher::RingAround() {
+    if (!ringShown_) return {};
+    const std::vector<FocusTarget> list = Targets();
+    int i = IndexOf(list, focused_);
+    if (i < 0 && !list.empty()) {
+        i = 0;
+        focused_ = list[0].id;
+    }
+    return i < 0 ? TRect{} : list[std::size_t(i)].bounds;
+}
+
+bool KeyDispatcher::ShowRingFirst() {
+    if (ringShown_ && IndexOf(Targets(), focused_) >= 0) return false;
+    ringShown_ = true;
+    RingAround();
+    return true;
+}
+
+void KeyDispatcher::Step(int direction) {
+    const std::vector<FocusTarget> list = Targets();
+    if (list.empty()) return;
+    const int n = int(list.size());
+    const int i = IndexOf(list, focused_);
+    const int next = i < 0 ? (direction > 0 ? 0 : n - 1) : (i + direction + n) % n;
+    Focus(list[std::size_t(next)].id);
+}
+
+// The nearest target of the same group whose centre lies that way; being off to the side
+// counts double, so the target straight ahead wins over a nearer one beside it.
+void KeyDispatcher::Arrow(int dx, int dy) {
+    if (ShowRingFirst()) return;
+    const std::vector<FocusTarget> list = Targets();
+    const FocusTarget& from = list[std::size_t(IndexOf(list, focused_))];
+    const int fx = from.bounds.Left + from.bounds.Right, fy = from.bounds.Top + from.bounds.Bottom;
+    long best = std::numeric_limits<long>::max();
+    std::uintptr_t to = 0;
+    for (const FocusTarget& t : list) {
+        if (t.id == from.id || t.group != from.group) continue;
+        const long ox = t.bounds.Left + t.bounds.Right - fx, oy = t.bounds.Top + t.bounds.Bottom - fy;
+        const long ahead = ox * dx + oy * dy;
+        if (ahead <= 0) continue;
+        const long score = ahead + 2 * std::labs(ox * dy - oy * dx);
+        if (score < best) {
+            best = score;
+            to = t.id;
+        }
+    }
+    if (to) Focus(to);
+}
+
+void KeyDispatcher::Activate() {
+    if (ShowRingFirst()) return;
+    const std::vector<FocusTarget> list = Targets();
+    // The list may change under the action: it runs from a copy.
+    const auto action = list[std::size_t(IndexOf(list, focused_))].activate;
+    if (action) action();
+}
+
+}  // namespace tk

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/FocusTarget.h"
+#include "toolkit/Types.h"
+
+namespace tk {
+
+class TForm;
+
+// The one place that decides where a key goes. The form's OnKeyDown sees every key first
+// (shortcuts); what it leaves moves the focus through the form's FocusOrder (Tab, Shift+Tab,
+// arrows) or uses the focused target (Enter, Space). The ring shows only after a key: a mouse
+// press hides it and the focus waits where it was.
+class KeyDispatcher {
+public:
+    explicit KeyDispatcher(TForm& form) : form_(form) {}
+
+    void Press(TKey key, TShiftState shift, bool repeat);
+    void PointerPressed() { ringShown_ = false; }
+
+    // The focused target's id, 0 for none.
+    std::uintptr_t Focused() const { return focused_; }
+    // Puts the focus on a target and shows the ring, as Tab would.
+    void Focus(std::uintptr_t id);
+    bool RingShown() const { return ringShown_; }
+    // The rectangle the ring surrounds now; empty when no ring shows. A focused target that
+    // has gone from the list hands the focus to the first target.
+    TRect RingAround();
+
+private:
+    std::vector<FocusTarget> Targets() const;
+    // The focused target's place in the list, or -1.
+    static int IndexOf(const std::vector<FocusTarget>& list, std::uintptr_t id);
+    void Step(int direction);
+    void Arrow(int dx, int dy);
+    void Activate();
+    // A key that finds no ring shows it first, on the focus or else the first target.
+    bool ShowRingFirst();
+
+    TForm& form_;
+    std::uintptr_t focused_ = 0;
+    bool ringShown_ = false;
+};
+
+}  // namespace tk
