@@ -64,8 +64,8 @@ void TApplication::SetCursor(TCursor c) {
     if (backend_) backend_->SetCursor(c);
 }
 
-void TApplication::Present(const TForm& form) {
-    if (backend_ && windowOpen_) backend_->Present(form.BackBuffer());
+void TApplication::Present(const TForm& form, const TRect& changed) {
+    if (backend_ && windowOpen_) backend_->Present(form.BackBuffer(), changed);
 }
 
 void TApplication::Dispatch(const Event& e) {

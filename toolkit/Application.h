@@ -54,7 +54,7 @@ public:
 
     void SetIcon(PixelImage icon) { icon_ = std::move(icon); }
     void SetCursor(TCursor c);
-    void Present(const TForm& form);
+    void Present(const TForm& form, const TRect& changed);
     TForm* MainForm() const { return mainForm_.get(); }
     Backend& Native() { return *backend_; }
 

@@ -1,5 +1,7 @@
 #include "toolkit/Bitmap.h"
 
+#include <utility>
+
 #include "toolkit/ImageCodecs.h"
 
 namespace tk {
@@ -13,9 +15,17 @@ TBitmap::TBitmap(const TBitmap& other) : TGraphic() {
 
 std::unique_ptr<TGraphic> TBitmap::Clone() const { return std::make_unique<TBitmap>(*this); }
 
-void TBitmap::LoadFromFile(const std::string& path) {
+void TBitmap::LoadFromFile(const std::string& path) { LoadFromFile(path, PixelImage{}); }
+
+void TBitmap::LoadFromFile(const std::string& path, PixelImage&& storage) {
     const auto bytes = ReadFileBytes(path);
-    Adopt(DecodeBmp(bytes));
+    DecodeBmp(bytes, storage);
+    Adopt(std::move(storage));
+}
+
+PixelImage TBitmap::TakePixels() {
+    canvas_.reset();
+    return std::exchange(pixels_, PixelImage{});
 }
 
 void TBitmap::LoadFromBytes(std::span<const std::byte> data) {

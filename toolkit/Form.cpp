@@ -8,7 +8,9 @@
 
 namespace tk {
 
-TForm::TForm() = default;
+TForm::TForm() {
+    canvas_.OnChange = [this] { DrawnOutsideComposition(); };
+}
 
 // The form owns the controls still on it, as an owner frees its components. Each one leaves
 // the list as it goes; one that went before the form is no longer there.
@@ -80,8 +82,11 @@ void TForm::Compose() {
 
 void TForm::Update() {
     if (dirty_.Empty() || composing_ > 0) return;
+    // Only what was composed goes to the window: during a drag that is the board alone.
+    const TRect area = presentWhole_ ? TRect{0, 0, back_.width, back_.height} : dirty_;
+    presentWhole_ = false;
     Compose();
-    if (Application) Application->Present(*this);
+    if (Application) Application->Present(*this, area);
 }
 
 void TForm::ControlsChanged() { mouse_.Refresh(); }

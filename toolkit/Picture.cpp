@@ -11,6 +11,7 @@ namespace tk {
 void TPicture::SetGraphic(const TGraphic* graphic) { Adopt(graphic ? graphic->Clone() : nullptr); }
 
 void TPicture::Adopt(std::unique_ptr<TGraphic> graphic) {
+    if (auto* replaced = dynamic_cast<TBitmap*>(graphic_.get())) spare_ = replaced->TakePixels();
     graphic_ = std::move(graphic);
     if (graphic_) graphic_->OnChange = [this] { Changed(); };
     Changed();
@@ -24,15 +25,17 @@ void TPicture::LoadFromFile(const std::string& path) {
     std::string lower = ext;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
 
-    std::unique_ptr<TGraphic> fresh;
-    if (lower == "bmp")
-        fresh = std::make_unique<TBitmap>();
-    else if (lower == "jpg" || lower == "jpeg")
-        fresh = std::make_unique<TJPEGImage>();
-    else
+    if (lower == "bmp") {
+        auto bitmap = std::make_unique<TBitmap>();
+        bitmap->LoadFromFile(path, std::move(spare_));
+        Adopt(std::move(bitmap));
+    } else if (lower == "jpg" || lower == "jpeg") {
+        auto jpeg = std::make_unique<TJPEGImage>();
+        jpeg->LoadFromFile(path);
+        Adopt(std::move(jpeg));
+    } else {
         throw EInvalidGraphicFormat(ext);
-    fresh->LoadFromFile(path);
-    Adopt(std::move(fresh));
+    }
 }
 
 TBitmap* TPicture::Bitmap() const { return dynamic_cast<TBitmap*>(graphic_.get()); }

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "toolkit/backend/DisplayScale.h"
@@ -28,7 +30,7 @@ public:
         // A finger works the lesson like the mouse: SDL turns touches into mouse events, which
         // are handled whatever device they name.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (!InitVideo()) {
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
             return;
         }
@@ -93,19 +95,25 @@ public:
         SDL_WaitEvent(nullptr);
     }
 
-    void Present(const PixelImage& frame) override {
+    // The window surface keeps the last frame, so only the changed part is copied and sent.
+    void Present(const PixelImage& frame, const TRect& changed) override {
         if (!window_) return;
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface) return;
+        const TRect area = Intersect(scale_.ToWindow(changed), {0, 0, surface->w, surface->h});
+        if (area.Empty()) return;
+        SDL_Rect rect{area.Left, area.Top, area.Width(), area.Height()};
         if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
             // The frame's own layout: rows go straight into the window.
             if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-            scale_.CopyScaled(frame, surface->pixels, surface->w, surface->h, static_cast<std::size_t>(surface->pitch));
+            scale_.CopyScaled(frame, changed, surface->pixels, surface->w, surface->h,
+                              static_cast<std::size_t>(surface->pitch));
             if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         } else if (SDL_Surface* source = FrameSurface(frame)) {
-            SDL_BlitSurface(source, nullptr, surface, nullptr);
+            SDL_Rect target = rect;
+            SDL_BlitSurface(source, &rect, surface, &target);
         }
-        SDL_UpdateWindowSurface(window_);
+        SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
     }
 
     void SetCursor(TCursor cursor) override {
@@ -122,6 +130,24 @@ public:
     }
 
 private:
+    // The lesson takes no typed text: shortcuts arrive as key events, which need no input
+    // method. SDL opens one all the same, and the X input method would parse the locale's
+    // whole compose table (some 6000 lines, half of SDL's start-up) for it; it is given an
+    // empty table instead, for SDL's start only, so that programs started later see the
+    // user's own setting.
+    static bool InitVideo() {
+        const char* const kComposeFile = "XCOMPOSEFILE";
+        const char* user = std::getenv(kComposeFile);
+        const std::string saved = user ? user : "";
+        setenv(kComposeFile, "/dev/null", 1);
+        const bool up = SDL_Init(SDL_INIT_VIDEO) == 0;
+        if (user)
+            setenv(kComposeFile, saved.c_str(), 1);
+        else
+            unsetenv(kComposeFile);
+        return up;
+    }
+
     static DisplayInfo PrimaryDisplay() {
         DisplayInfo display;
         SDL_Rect usable;
