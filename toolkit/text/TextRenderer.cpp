@@ -65,7 +65,10 @@ public:
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
         pango_cairo_context_set_font_options(context_, options);
         cairo_font_options_destroy(options);
-        pango_context_set_language(context_, pango_language_from_string("zh-cn"));
+        // The families name the CJK face outright, so the language chooses no glyphs. Under a
+        // Chinese language a text of digits alone (the squares' 2) counts as Han script, and
+        // Pango opened a serif CJK face for it that it never drew with: 4 MB for nothing.
+        pango_context_set_language(context_, pango_language_from_string("en"));
         // Hinted metrics round the descent up; the text cell is the face's ascent and descent
         // each rounded to nearest, as the original platform measured it.
         metricsContext_ = pango_font_map_create_context(fontMap_);
@@ -189,7 +192,8 @@ Engine& TheEngine() {
 
 std::string FamilyList(const std::string& face) {
     const std::string name = Lower(face);
-    if (name == "times new roman") return face + ",Liberation Serif,Noto Serif CJK SC,Noto Sans CJK SC";
+    // The one CJK face serves the Chinese in every font: each further face costs some 4 MB.
+    if (name == "times new roman") return face + ",Liberation Serif,Noto Sans CJK SC";
     if (name == "华文细黑") return face + ",Noto Sans CJK SC,WenQuanYi Micro Hei";
     if (name == "ms sans serif") return face + ",DejaVu Sans,Noto Sans CJK SC";
     return face + ",DejaVu Sans,Noto Sans CJK SC";
