@@ -15,17 +15,15 @@ TBitmap::TBitmap(const TBitmap& other) : TGraphic() {
 
 std::unique_ptr<TGraphic> TBitmap::Clone() const { return std::make_unique<TBitmap>(*this); }
 
-void TBitmap::LoadFromFile(const std::string& path) { LoadFromFile(path, PixelImage{}); }
-
-void TBitmap::LoadFromFile(const std::string& path, PixelImage&& storage) {
+void TBitmap::LoadFromFile(const std::string& path) {
     const auto bytes = ReadFileBytes(path);
-    DecodeBmp(bytes, storage);
-    Adopt(std::move(storage));
+    Adopt(DecodeBmp(bytes));
 }
 
-PixelImage TBitmap::TakePixels() {
-    canvas_.reset();
-    return std::exchange(pixels_, PixelImage{});
+void TBitmap::LoadFromFile(const std::string& path, TBitmap& replaced) {
+    const auto bytes = ReadFileBytes(path);
+    DecodeBmp(bytes, replaced.pixels_);
+    Adopt(std::exchange(replaced.pixels_, PixelImage{}));
 }
 
 void TBitmap::LoadFromBytes(std::span<const std::byte> data) {

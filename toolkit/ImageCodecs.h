@@ -17,8 +17,8 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 // that is not a complete, well-formed bitmap; never reads outside `data`.
 PixelImage DecodeBmp(std::span<const std::uint8_t> data);
 // The same, into image: storage that already holds as many pixels is written over without
-// being cleared first, so a picture decoded again and again costs no allocation. When it
-// throws, image holds no picture that can be relied on.
+// being cleared first, so a picture decoded again and again costs no allocation. Every check
+// comes before the first pixel is written: when it throws, image is as it was.
 void DecodeBmp(std::span<const std::uint8_t> data, PixelImage& image);
 
 // Decodes a JPEG file. Throws EJPEG with the decoder's message number on any error.

@@ -11,7 +11,6 @@ namespace tk {
 void TPicture::SetGraphic(const TGraphic* graphic) { Adopt(graphic ? graphic->Clone() : nullptr); }
 
 void TPicture::Adopt(std::unique_ptr<TGraphic> graphic) {
-    if (auto* replaced = dynamic_cast<TBitmap*>(graphic_.get())) spare_ = replaced->TakePixels();
     graphic_ = std::move(graphic);
     if (graphic_) graphic_->OnChange = [this] { Changed(); };
     Changed();
@@ -27,7 +26,12 @@ void TPicture::LoadFromFile(const std::string& path) {
 
     if (lower == "bmp") {
         auto bitmap = std::make_unique<TBitmap>();
-        bitmap->LoadFromFile(path, std::move(spare_));
+        // A bitmap reloaded at every pointer move decodes over the pixels it replaces: no
+        // buffer is allocated or cleared, and the board's pixels stay where they were.
+        if (TBitmap* replaced = Bitmap())
+            bitmap->LoadFromFile(path, *replaced);
+        else
+            bitmap->LoadFromFile(path);
         Adopt(std::move(bitmap));
     } else if (lower == "jpg" || lower == "jpeg") {
         auto jpeg = std::make_unique<TJPEGImage>();

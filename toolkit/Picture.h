@@ -42,9 +42,6 @@ private:
     }
 
     std::unique_ptr<TGraphic> graphic_;
-    // The pixels of the bitmap replaced last: a bitmap loaded from a file decodes into them, so
-    // reloading a picture at every pointer move neither allocates nor clears a buffer.
-    PixelImage spare_;
 };
 
 }  // namespace tk

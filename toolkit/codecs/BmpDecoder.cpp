@@ -84,7 +84,8 @@ void DecodeUncompressed(const BmpLayout& layout, std::span<const std::uint8_t> p
     // The file must hold every row before we allocate anything for them.
     if (pixels.size() / stride < height) throw EInvalidGraphic();
 
-    // Every pixel is written below, so storage of the right size is used as it is.
+    // Every pixel is written below, so storage of the right size is used as it is. Nothing
+    // below can fail: the layout's checks have passed.
     image.width = layout.width;
     image.height = layout.height;
     image.pixels.resize(static_cast<std::size_t>(width * height));

@@ -177,9 +177,9 @@ private:
     std::string lastName_;
     int lastPixels_ = 0;
     unsigned lastStyle_ = 0;
-    // The board and the tip strip (each in two buffers that take turns) and the window's back
-    // buffer are drawn on; a few more may come and go, and the oldest view makes room for them.
-    std::array<TargetView, 6> views_{};
+    // The board, the tip strip and the window's back buffer are drawn on; a few more may come
+    // and go, and the oldest view makes room for them.
+    std::array<TargetView, 4> views_{};
     std::size_t nextView_ = 0;
 };
 
