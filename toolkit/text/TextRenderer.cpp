@@ -216,15 +216,27 @@ void Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font
     Face& face = e.FaceFor(font);
     PangoLayout* layout = e.LayoutFor(face, text);
     cairo_t* cr = e.ContextFor(target);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, clip.Left, clip.Top, clip.Width(), clip.Height());
-    cairo_clip(cr);
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    const int baseline = y + face.metrics.ascent;
+    // Most text lies well inside the clip (the whole board): then no clip is set up. The ink
+    // is widened by a margin for antialiased edges.
+    PangoRectangle ink;
+    pango_layout_line_get_pixel_extents(line, &ink, nullptr);
+    constexpr int kMargin = 2;
+    const TRect inked{x + ink.x - kMargin, baseline + ink.y - kMargin, x + ink.x + ink.width + kMargin,
+                      baseline + ink.y + ink.height + kMargin};
+    const bool clipped = !Covers(clip, inked);
+    if (clipped) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, clip.Left, clip.Top, clip.Width(), clip.Height());
+        cairo_clip(cr);
+    }
     cairo_set_source_rgb(cr, ((font.Color >> 16) & 0xFF) / 255.0, ((font.Color >> 8) & 0xFF) / 255.0,
                          (font.Color & 0xFF) / 255.0);
-    cairo_move_to(cr, x, y + face.metrics.ascent);
-    pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout, 0));
-    cairo_restore(cr);
+    cairo_move_to(cr, x, baseline);
+    pango_cairo_show_layout_line(cr, line);
+    if (clipped) cairo_restore(cr);
     // Whatever reads the pixels next reads them directly, not through cairo.
     cairo_surface_flush(cairo_get_target(cr));
 }
