@@ -1,17 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/PixelImage.h"
 
 namespace tk {
 
+// Storage that is not cleared when it grows: a file's bytes are read straight into it.
+template <class T>
+struct UnclearedAllocator : std::allocator<T> {
+    template <class U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using FileBytes = std::vector<std::uint8_t, UnclearedAllocator<std::uint8_t>>;
+
 // Reads a whole regular file. Throws EFOpenError(path) when it is missing, unreadable,
 // a directory or anything else that cannot be read as a file.
-std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
+FileBytes ReadFileBytes(const std::string& path);
 
 // Decodes a Windows bitmap file (file header included). Throws EInvalidGraphic for anything
 // that is not a complete, well-formed bitmap; never reads outside `data`.
