@@ -71,8 +71,8 @@ void TApplication::SetFullScreen(bool on) {
     if (mainForm_) mainForm_->Invalidate();
 }
 
-void TApplication::Present(const TForm& form) {
-    if (backend_ && windowOpen_) backend_->Present(form.BackBuffer());
+void TApplication::Present(const TForm& form, const TRect& changed) {
+    if (backend_ && windowOpen_) backend_->Present(form.BackBuffer(), changed);
 }
 
 void TApplication::Dispatch(const Event& e) {

@@ -58,7 +58,7 @@ public:
     bool FullScreen() const { return backend_ && backend_->FullScreen(); }
     void SetFullScreen(bool on);
     void SetCursor(TCursor c);
-    void Present(const TForm& form);
+    void Present(const TForm& form, const TRect& changed);
 
 private:
     void AdoptMainForm(std::unique_ptr<TForm> form);

@@ -38,7 +38,8 @@ public:
     virtual bool PollEvent(Event& out) = 0;
     // Blocks until an event is pending.
     virtual void WaitEvent() = 0;
-    virtual void Present(const PixelImage& frame) = 0;
+    // Shows the frame's pixels inside changed; the window keeps the rest of the last frame.
+    virtual void Present(const PixelImage& frame, const TRect& changed) = 0;
     virtual void SetCursor(TCursor cursor) = 0;
     // Modal error box; false when none can be shown.
     virtual bool ShowErrorBox(const std::string& title, const std::string& message) = 0;

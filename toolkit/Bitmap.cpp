@@ -1,5 +1,7 @@
 #include "toolkit/Bitmap.h"
 
+#include <utility>
+
 #include "toolkit/codecs/ImageCodecs.h"
 
 namespace tk {
@@ -16,6 +18,12 @@ std::unique_ptr<TGraphic> TBitmap::Clone() const { return std::make_unique<TBitm
 void TBitmap::LoadFromFile(const std::string& path) {
     const auto bytes = ReadFileBytes(path);
     Adopt(DecodeBmp(bytes));
+}
+
+void TBitmap::LoadFromFile(const std::string& path, TBitmap& replaced) {
+    const auto bytes = ReadFileBytes(path);
+    DecodeBmp(bytes, replaced.pixels_);
+    Adopt(std::exchange(replaced.pixels_, PixelImage{}));
 }
 
 void TBitmap::LoadFromBytes(std::span<const std::byte> data) {

@@ -17,6 +17,10 @@ public:
     int Height() const override { return pixels_.height; }
     std::unique_ptr<TGraphic> Clone() const override;
     void LoadFromFile(const std::string& path) override;
+    // Loads the file into the pixels of the bitmap this one replaces, written over without
+    // clearing, and takes them; replaced is left empty. When the file fails to load,
+    // replaced is as it was.
+    void LoadFromFile(const std::string& path, TBitmap& replaced);
     void LoadFromBytes(std::span<const std::byte> data);
     const PixelImage& Pixels() const override { return pixels_; }
     void SetSize(int width, int height);

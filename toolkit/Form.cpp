@@ -10,7 +10,9 @@
 
 namespace tk {
 
-TForm::TForm() = default;
+TForm::TForm() {
+    canvas_.OnChange = [this] { DrawnOutsideComposition(); };
+}
 
 // The form owns the controls still on it, as an owner frees its components. Each one leaves
 // the list as it goes; one that went before the form is no longer there.
@@ -90,8 +92,11 @@ void TForm::Update() {
     if (composing_ > 0) return;
     FollowFocusRing();
     if (dirty_.Empty()) return;
+    // Only what was composed goes to the window: during a drag that is the board alone.
+    const TRect area = presentWhole_ ? TRect{0, 0, back_.width, back_.height} : dirty_;
+    presentWhole_ = false;
     Compose();
-    if (Application) Application->Present(*this);
+    if (Application) Application->Present(*this, area);
 }
 
 void TForm::ControlsChanged() { mouse_.Refresh(); }

@@ -70,6 +70,12 @@ public:
     // The control set or a cursor changed: the pointer's cursor may need to change too.
     void ControlsChanged();
 
+    // Drawing straight on the back buffer from a handler, outside composition, marks nothing
+    // for composing; it shows with the next frame, which then presents the whole window.
+    void DrawnOutsideComposition() {
+        if (composing_ == 0) presentWhole_ = true;
+    }
+
 private:
     friend class TControl;
     void AddControl(TControl* c) { controls_.push_back(c); }
@@ -88,6 +94,7 @@ private:
     TRect dirty_;
     TRect composed_;
     int composing_ = 0;
+    bool presentWhole_ = false;
 };
 
 }  // namespace tk

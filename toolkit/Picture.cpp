@@ -24,15 +24,22 @@ void TPicture::LoadFromFile(const std::string& path) {
     std::string lower = ext;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
 
-    std::unique_ptr<TGraphic> fresh;
-    if (lower == "bmp")
-        fresh = std::make_unique<TBitmap>();
-    else if (lower == "jpg" || lower == "jpeg")
-        fresh = std::make_unique<TJPEGImage>();
-    else
+    if (lower == "bmp") {
+        auto bitmap = std::make_unique<TBitmap>();
+        // A bitmap reloaded at every pointer move decodes over the pixels it replaces: no
+        // buffer is allocated or cleared, and the board's pixels stay where they were.
+        if (TBitmap* replaced = Bitmap())
+            bitmap->LoadFromFile(path, *replaced);
+        else
+            bitmap->LoadFromFile(path);
+        Adopt(std::move(bitmap));
+    } else if (lower == "jpg" || lower == "jpeg") {
+        auto jpeg = std::make_unique<TJPEGImage>();
+        jpeg->LoadFromFile(path);
+        Adopt(std::move(jpeg));
+    } else {
         throw EInvalidGraphicFormat(ext);
-    fresh->LoadFromFile(path);
-    Adopt(std::move(fresh));
+    }
 }
 
 TBitmap* TPicture::Bitmap() const { return dynamic_cast<TBitmap*>(graphic_.get()); }

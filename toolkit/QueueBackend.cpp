@@ -1,5 +1,7 @@
 #include "toolkit/QueueBackend.h"
 
+#include "toolkit/PixelOps.h"
+
 namespace tk {
 
 bool QueueBackend::OpenWindow(const WindowSpec& request) {
@@ -20,9 +22,15 @@ void QueueBackend::WaitEvent() {
     if (queue_.empty()) queue_.push_back({Event::Type::Quit});
 }
 
-void QueueBackend::Present(const PixelImage& frame) {
+void QueueBackend::Present(const PixelImage& frame, const TRect& changed) {
     ++presented_;
-    if (keepFrames) frame_ = frame;
+    if (!keepFrames) return;
+    if (frame_.width != frame.width || frame_.height != frame.height) {
+        frame_.width = frame.width;
+        frame_.height = frame.height;
+        frame_.pixels.assign(frame.pixels.size(), 0);
+    }
+    BlitScaled(frame_, changed, frame, {0, 0, frame.width, frame.height});
 }
 
 bool QueueBackend::ShowErrorBox(const std::string& title, const std::string& message) {

@@ -16,7 +16,7 @@ public:
     bool PollEvent(Event& out) override;
     // With nothing queued, waiting ends the session: a Quit is queued instead of blocking.
     void WaitEvent() override;
-    void Present(const PixelImage& frame) override;
+    void Present(const PixelImage& frame, const TRect& changed) override;
     void SetCursor(TCursor cursor) override { cursor_ = cursor; }
     bool ShowErrorBox(const std::string& title, const std::string& message) override;
     void SetFullScreen(bool on) override { fullScreen_ = on; }
@@ -30,7 +30,8 @@ public:
         Push({Event::Type::KeyDown, 0, 0, mbLeft, key, shift, repeat});
     }
 
-    // Presenting copies the frame only when asked to: benchmarks measure presenting without it.
+    // Presenting copies the changed part of the frame only when asked to: benchmarks measure
+    // presenting without it. What was never presented stays black, as in a fresh window.
     bool keepFrames = true;
     const PixelImage& LastFrame() const { return frame_; }
     int Presented() const { return presented_; }

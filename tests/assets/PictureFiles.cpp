@@ -27,7 +27,8 @@ Bytes Embedded(std::string_view name) {
 Bytes BuildFile(const std::string& relative) {
     // The environment wins so that the tests can be pointed at an installed copy.
     const char* dir = std::getenv("TAVO_BUILD_DIR");
-    return tk::ReadFileBytes(std::string(dir ? dir : TAVO_BUILD_DIR) + "/" + relative);
+    const tk::FileBytes read = tk::ReadFileBytes(std::string(dir ? dir : TAVO_BUILD_DIR) + "/" + relative);
+    return Bytes(read.begin(), read.end());
 }
 
 BmpInfo ReadBmpInfo(const Bytes& file) {

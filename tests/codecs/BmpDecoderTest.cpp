@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,21 @@ using tavo::test::EncodePicture;
 using tavo::test::PadRows;
 using tavo::test::WriteBmp;
 
-tk::PixelImage Decode(const BmpFile& file) { return tk::DecodeBmp(WriteBmp(file)); }
+// Decodes fresh, and over pictures already held (smaller, then the same size, its pixels
+// written over without clearing): all three must agree.
+tk::PixelImage Decode(const BmpFile& file) {
+    const std::vector<std::uint8_t> bytes = WriteBmp(file);
+    tk::PixelImage image = tk::DecodeBmp(bytes);
+    tk::PixelImage held{1, 1, {0xABCDEF}};
+    for (int pass = 0; pass < 2; ++pass) {
+        std::fill(held.pixels.begin(), held.pixels.end(), 0xABCDEF);
+        tk::DecodeBmp(bytes, held);
+        EXPECT_EQ(held.width, image.width);
+        EXPECT_EQ(held.height, image.height);
+        EXPECT_EQ(held.pixels, image.pixels);
+    }
+    return image;
+}
 
 // One stored row, written byte by byte, and the colours it must give. Written out by hand so a
 // misreading shared by the test's writer and the decoder cannot hide here.

@@ -81,6 +81,13 @@ void ExpectInvalid(const std::vector<std::uint8_t>& bytes) {
     } catch (const tk::EInvalidGraphic& error) {
         EXPECT_STREQ(error.what(), "Bitmap image is not valid");
     }
+    // Decoding over a picture already held refuses before writing a pixel of it.
+    tk::PixelImage held = tk::DecodeBmp(WriteBmp(Valid24()));
+    const tk::PixelImage before = held;
+    EXPECT_THROW(tk::DecodeBmp(bytes, held), tk::EInvalidGraphic);
+    EXPECT_EQ(held.width, before.width);
+    EXPECT_EQ(held.height, before.height);
+    EXPECT_EQ(held.pixels, before.pixels);
 }
 
 TEST(BmpRefusal, SpoiledFilesAreInvalid) {

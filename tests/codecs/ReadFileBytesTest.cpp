@@ -52,7 +52,8 @@ TEST_F(ReadFileBytesTest, ReadsWholeFile) {
     std::vector<std::uint8_t> bytes(300 * 1024 + 7);
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
-    EXPECT_EQ(tk::ReadFileBytes(Write("picture.bmp", bytes)), bytes);
+    const tk::FileBytes read = tk::ReadFileBytes(Write("picture.bmp", bytes));
+    EXPECT_EQ(std::vector<std::uint8_t>(read.begin(), read.end()), bytes);
 }
 
 TEST_F(ReadFileBytesTest, EmptyFileGivesNoBytes) {

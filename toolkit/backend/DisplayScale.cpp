@@ -34,22 +34,28 @@ int DisplayScale::ToClient(int windowCoordinate) const {
 
 void DisplayScale::CopyScaled(const PixelImage& frame, void* target, int targetWidth, int targetHeight,
                               std::size_t targetPitch) const {
-    const int width = std::min(frame.width * factor_, targetWidth);
-    const int height = std::min(frame.height * factor_, targetHeight);
-    if (width <= 0 || height <= 0) return;
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
-    auto* base = static_cast<std::uint8_t*>(target);
-    for (int y = 0; y * factor_ < height; ++y) {
-        const std::uint32_t* source = frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
+    CopyScaled(frame, {0, 0, frame.width, frame.height}, target, targetWidth, targetHeight, targetPitch);
+}
+
+void DisplayScale::CopyScaled(const PixelImage& frame, const TRect& area, void* target, int targetWidth,
+                              int targetHeight, std::size_t targetPitch) const {
+    const TRect source = Intersect(area, {0, 0, frame.width, frame.height});
+    const TRect window = Intersect(ToWindow(source), {0, 0, targetWidth, targetHeight});
+    if (window.Empty()) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(window.Width()) * sizeof(std::uint32_t);
+    auto* base = static_cast<std::uint8_t*>(target) + static_cast<std::size_t>(window.Left) * sizeof(std::uint32_t);
+    for (int y = source.Top; y * factor_ < window.Bottom; ++y) {
+        const std::uint32_t* row = frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
         std::uint8_t* first = base + static_cast<std::size_t>(y) * factor_ * targetPitch;
         if (factor_ == 1) {
-            std::memcpy(first, source, rowBytes);
+            std::memcpy(first, row + window.Left, rowBytes);
             continue;
         }
         // Widen one row, then repeat it for the other rows of its squares.
-        auto* row = reinterpret_cast<std::uint32_t*>(first);
-        for (int x = 0; x < width; ++x) row[x] = source[x / factor_];
-        for (int k = 1; k < factor_ && y * factor_ + k < height; ++k) std::memcpy(first + k * targetPitch, first, rowBytes);
+        auto* out = reinterpret_cast<std::uint32_t*>(first);
+        for (int x = 0; x < window.Width(); ++x) out[x] = row[(window.Left + x) / factor_];
+        for (int k = 1; k < factor_ && y * factor_ + k < window.Bottom; ++k)
+            std::memcpy(first + k * targetPitch, first, rowBytes);
     }
 }
 

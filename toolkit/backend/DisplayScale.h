@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "toolkit/codecs/PixelImage.h"
+#include "toolkit/Types.h"
 
 namespace tk {
 
@@ -47,6 +48,13 @@ public:
     // outside the buffer is cut off.
     void CopyScaled(const PixelImage& frame, void* target, int targetWidth, int targetHeight,
                     std::size_t targetPitch) const;
+    // The same for the frame's pixels inside area only; the rest of the target is left as it is.
+    void CopyScaled(const PixelImage& frame, const TRect& area, void* target, int targetWidth, int targetHeight,
+                    std::size_t targetPitch) const;
+    // Where area of the frame lies in the window.
+    TRect ToWindow(const TRect& area) const {
+        return {area.Left * factor_, area.Top * factor_, area.Right * factor_, area.Bottom * factor_};
+    }
 
 private:
     int factor_;

@@ -1,6 +1,8 @@
 #include "toolkit/codecs/ImageCodecs.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 
 #include "toolkit/codecs/Errors.h"
 #include "toolkit/codecs/BmpLayout.h"
@@ -47,13 +49,24 @@ void DecodeRow(std::span<const std::uint8_t> row, const BmpLayout& layout, std::
             for (unsigned x = 0; x < width; ++x)
                 out[x] = FromMasks(ReadU16LE(row, 2 * std::size_t{x}), layout);
             break;
-        case 24:
-            for (unsigned x = 0; x < width; ++x) {
+        case 24: {
+            // Blue, green, red in memory order is 0x..RRGGBB as a little-endian word: one load
+            // and a mask a pixel. The last pixel is read by bytes, as its word may pass the row.
+            unsigned x = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                for (; x + 1 < width; ++x) {
+                    std::uint32_t word;
+                    std::memcpy(&word, row.data() + 3 * std::size_t{x}, sizeof word);
+                    out[x] = word & 0xFFFFFF;
+                }
+            }
+            for (; x < width; ++x) {
                 const std::size_t at = 3 * std::size_t{x};
                 out[x] = (std::uint32_t{row[at + 2]} << 16) | (std::uint32_t{row[at + 1]} << 8) |
                          row[at];
             }
             break;
+        }
         case 32:
             for (unsigned x = 0; x < width; ++x)
                 out[x] = FromMasks(ReadU32LE(row, 4 * std::size_t{x}), layout);
@@ -63,7 +76,7 @@ void DecodeRow(std::span<const std::uint8_t> row, const BmpLayout& layout, std::
     }
 }
 
-PixelImage DecodeUncompressed(const BmpLayout& layout, std::span<const std::uint8_t> pixels) {
+void DecodeUncompressed(const BmpLayout& layout, std::span<const std::uint8_t> pixels, PixelImage& image) {
     const std::uint64_t width = static_cast<std::uint64_t>(layout.width);
     const std::uint64_t height = static_cast<std::uint64_t>(layout.height);
     // Rows are padded to 32 bits. The headers cap width * height, so these cannot overflow.
@@ -71,24 +84,34 @@ PixelImage DecodeUncompressed(const BmpLayout& layout, std::span<const std::uint
     // The file must hold every row before we allocate anything for them.
     if (pixels.size() / stride < height) throw EInvalidGraphic();
 
-    PixelImage image{layout.width, layout.height,
-                     std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
+    // Every pixel is written below, so storage of the right size is used as it is. Nothing
+    // below can fail: the layout's checks have passed.
+    image.width = layout.width;
+    image.height = layout.height;
+    image.pixels.resize(static_cast<std::size_t>(width * height));
     for (std::uint64_t y = 0; y < height; ++y) {
         const std::uint64_t outRow = layout.topDown ? y : height - 1 - y;
         DecodeRow(
             pixels.subspan(static_cast<std::size_t>(y * stride), static_cast<std::size_t>(stride)),
             layout, image.pixels.data() + outRow * width);
     }
-    return image;
 }
 
 }  // namespace
 
-PixelImage DecodeBmp(std::span<const std::uint8_t> data) {
+void DecodeBmp(std::span<const std::uint8_t> data, PixelImage& image) {
     const BmpLayout layout = ParseBmpLayout(data);
     const std::span<const std::uint8_t> pixels = data.subspan(layout.pixelOffset);
-    if (layout.encoding == BmpEncoding::Uncompressed) return DecodeUncompressed(layout, pixels);
-    return DecodeBmpRle(layout, pixels);
+    if (layout.encoding == BmpEncoding::Uncompressed)
+        DecodeUncompressed(layout, pixels, image);
+    else
+        image = DecodeBmpRle(layout, pixels);
+}
+
+PixelImage DecodeBmp(std::span<const std::uint8_t> data) {
+    PixelImage image;
+    DecodeBmp(data, image);
+    return image;
 }
 
 }  // namespace tk

@@ -31,7 +31,7 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
+FileBytes ReadFileBytes(const std::string& path) {
     // Checked before opening: opening a FIFO for reading would wait for a writer, and opening a
     // device can have effects of its own.
     struct stat status {};
@@ -49,7 +49,7 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
     // The file may change size while we read, so read to its end rather than trust st_size,
     // and stop once it passes the cap. The spare byte lets an unchanged file end without
     // regrowing the buffer.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size) + 1);
+    FileBytes bytes(static_cast<std::size_t>(status.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -67,7 +68,10 @@ public:
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
         pango_cairo_context_set_font_options(context_, options);
         cairo_font_options_destroy(options);
-        pango_context_set_language(context_, pango_language_from_string("zh-cn"));
+        // The families name the CJK face outright, so the language chooses no glyphs. Under a
+        // Chinese language a text of digits alone (the squares' 2) counts as Han script, and
+        // Pango opened a serif CJK face for it that it never drew with: 4 MB for nothing.
+        pango_context_set_language(context_, pango_language_from_string("en"));
         // Hinted metrics round the descent up; the text cell is the face's ascent and descent
         // each rounded to nearest, as the original platform measured it.
         metricsContext_ = pango_font_map_create_context(fontMap_);
@@ -191,7 +195,8 @@ Engine& TheEngine() {
 
 std::string FamilyList(const std::string& face) {
     const std::string name = Lower(face);
-    if (name == "times new roman") return face + ",Liberation Serif,Noto Serif CJK SC,Noto Sans CJK SC";
+    // The one CJK face serves the Chinese in every font: each further face costs some 4 MB.
+    if (name == "times new roman") return face + ",Liberation Serif,Noto Sans CJK SC";
     if (name == "华文细黑") return face + ",Noto Sans CJK SC,WenQuanYi Micro Hei";
     if (name == "ms sans serif") return face + ",DejaVu Sans,Noto Sans CJK SC";
     return face + ",DejaVu Sans,Noto Sans CJK SC";
@@ -214,17 +219,27 @@ void Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font
     Face& face = e.FaceFor(font);
     PangoLayout* layout = e.LayoutFor(face, text);
     cairo_t* cr = e.ContextFor(target);
-    {
-        // The context is kept for the next text on the same pixels.
-        const CairoSave saved(cr);
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    const int baseline = y + face.metrics.ascent;
+    // Most text lies well inside the clip (the whole board): then no clip is set up. The ink
+    // is widened by a margin for antialiased edges.
+    PangoRectangle ink;
+    pango_layout_line_get_pixel_extents(line, &ink, nullptr);
+    constexpr int kMargin = 2;
+    const TRect inked{x + ink.x - kMargin, baseline + ink.y - kMargin, x + ink.x + ink.width + kMargin,
+                      baseline + ink.y + ink.height + kMargin};
+    const bool clipped = !Covers(clip, inked);
+    std::optional<CairoSave> saved;
+    if (clipped) {
+        saved.emplace(cr);
         cairo_new_path(cr);
         cairo_rectangle(cr, clip.Left, clip.Top, clip.Width(), clip.Height());
         cairo_clip(cr);
-        cairo_set_source_rgb(cr, ((font.Color >> 16) & 0xFF) / 255.0, ((font.Color >> 8) & 0xFF) / 255.0,
-                             (font.Color & 0xFF) / 255.0);
-        cairo_move_to(cr, x, y + face.metrics.ascent);
-        pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout, 0));
     }
+    cairo_set_source_rgb(cr, ((font.Color >> 16) & 0xFF) / 255.0, ((font.Color >> 8) & 0xFF) / 255.0,
+                         (font.Color & 0xFF) / 255.0);
+    cairo_move_to(cr, x, baseline);
+    pango_cairo_show_layout_line(cr, line);
     // Whatever reads the pixels next reads them directly, not through cairo.
     cairo_surface_flush(cairo_get_target(cr));
 }

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "toolkit/backend/DisplayScale.h"
@@ -59,7 +61,7 @@ public:
         // SIGTERM and SIGINT keep their default action and end the program in every state. SDL's
         // handlers would only queue a quit event, which nobody reads while an error box is up.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (!InitVideo()) {
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
             return;
         }
@@ -128,7 +130,8 @@ public:
         SDL_WaitEvent(nullptr);
     }
 
-    void Present(const PixelImage& frame) override {
+    // The window surface keeps the last frame, so only the changed part is copied and sent.
+    void Present(const PixelImage& frame, const TRect& changed) override {
         if (!window_) return;
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface) return;
@@ -139,19 +142,25 @@ public:
             blackenedWidth_ = surface->w;
             blackenedHeight_ = surface->h;
         }
+        TRect area = scale_.ToWindow(changed);
+        area = Intersect({area.Left + originX_, area.Top + originY_, area.Right + originX_, area.Bottom + originY_},
+                         {0, 0, surface->w, surface->h});
+        if (area.Empty()) return;
+        SDL_Rect rect{area.Left, area.Top, area.Width(), area.Height()};
         if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
             // The frame's own layout: rows go straight into the window.
             if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
             const std::size_t pitch = static_cast<std::size_t>(surface->pitch);
             auto* origin = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(originY_) * pitch +
                            static_cast<std::size_t>(originX_) * 4;
-            scale_.CopyScaled(frame, origin, surface->w - originX_, surface->h - originY_, pitch);
+            scale_.CopyScaled(frame, changed, origin, surface->w - originX_, surface->h - originY_, pitch);
             if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         } else if (SDL_Surface* source = FrameSurface(frame)) {
-            SDL_Rect at{originX_, originY_, 0, 0};
-            SDL_BlitSurface(source, nullptr, surface, &at);
+            SDL_Rect from{changed.Left, changed.Top, changed.Width(), changed.Height()};
+            SDL_Rect target = rect;
+            SDL_BlitSurface(source, &from, surface, &target);
         }
-        SDL_UpdateWindowSurface(window_);
+        SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
     }
 
     void SetFullScreen(bool on) override {
@@ -184,6 +193,24 @@ public:
     }
 
 private:
+    // The lesson takes no typed text: shortcuts arrive as key events, which need no input
+    // method. SDL opens one all the same, and the X input method would parse the locale's
+    // whole compose table (some 6000 lines, half of SDL's start-up) for it; it is given an
+    // empty table instead, for SDL's start only, so that programs started later see the
+    // user's own setting.
+    static bool InitVideo() {
+        const char* const kComposeFile = "XCOMPOSEFILE";
+        const char* user = std::getenv(kComposeFile);
+        const std::string saved = user ? user : "";
+        setenv(kComposeFile, "/dev/null", 1);
+        const bool up = SDL_Init(SDL_INIT_VIDEO) == 0;
+        if (user)
+            setenv(kComposeFile, saved.c_str(), 1);
+        else
+            unsetenv(kComposeFile);
+        return up;
+    }
+
     static DisplayInfo PrimaryDisplay() {
         DisplayInfo display;
         SDL_Rect usable;
