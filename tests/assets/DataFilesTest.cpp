@@ -69,31 +69,54 @@ std::string Chmls(const std::string& arguments) {
     return out;
 }
 
-std::string HelpPath() {
+std::string BuiltHelpPath() {
     const char* dir = std::getenv("TAVO_BUILD_DIR");
     return std::string(dir ? dir : TAVO_BUILD_DIR) + "/help.CHM";
 }
 
+// A private copy of the help file in a folder of its own: chmls locks the file it reads, so two
+// readers of one file at once fail, and other tests may hold the built file open.
+class HelpCopy {
+public:
+    HelpCopy() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tavo-help-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        folder_ = pattern;
+        std::filesystem::copy_file(BuiltHelpPath(), folder_ / "help.CHM");
+    }
+    ~HelpCopy() {
+        std::error_code ec;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+    }
+    std::string file() const { return (folder_ / "help.CHM").string(); }
+    std::filesystem::path folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
 TEST(HelpFile, DefaultTopicIsTheIndexPageAndItIsInTheFile) {
-    ASSERT_TRUE(std::filesystem::is_regular_file(HelpPath()));
-    const std::string system = Chmls("printsystem " + HelpPath());
+    ASSERT_TRUE(std::filesystem::is_regular_file(BuiltHelpPath()));
+    const HelpCopy help;
+    ASSERT_TRUE(std::filesystem::is_regular_file(help.file()));
+    const std::string system = Chmls("printsystem " + help.file());
     const std::size_t at = system.find("Default topic");
     ASSERT_NE(at, std::string::npos) << system;
     const std::string line = system.substr(at, system.find('\n', at) - at);
     EXPECT_NE(line.find("index.html"), std::string::npos) << line;
 
-    EXPECT_NE(Chmls("list " + HelpPath()).find("/index.html"), std::string::npos);
+    EXPECT_NE(Chmls("list " + help.file()).find("/index.html"), std::string::npos);
 }
 
 TEST(HelpFile, IndexPageExplainsTheLessonAndEveryButton) {
-    const std::filesystem::path page = std::filesystem::temp_directory_path() / ("tavo-help-index-" + std::to_string(getpid()) + ".html");
-    Chmls("extract " + HelpPath() + " /index.html " + page.string());
+    const HelpCopy help;
+    ASSERT_TRUE(std::filesystem::is_regular_file(help.file()));
+    const std::filesystem::path page = help.folder() / "index.html";
+    const std::string said = Chmls("extract " + help.file() + " /index.html " + page.string());
     std::ifstream file(page, std::ios::binary);
-    ASSERT_TRUE(file) << "index.html could not be extracted";
+    ASSERT_TRUE(file) << "index.html could not be extracted: " << said;
     std::stringstream text;
     text << file.rdbuf();
-    file.close();
-    std::filesystem::remove(page);
     const std::string html = text.str();
     EXPECT_NE(html.find("charset=utf-8"), std::string::npos);
     for (const char* term : {"命题", "真命题", "假命题", "⟹", "充分条件", "必要条件", "充要条件", "充分非必要条件",
