@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/BoardDrawing.h"
+#include "board/BoardInput.h"
 #include "board/BoardItems.h"
 #include "board/ExerciseState.h"
 #include "tests/support/PixelProbe.h"
@@ -46,14 +47,14 @@ protected:
         const mt& s = BoardItems[slot];
         return probe::BoundsOf(Pixels(), {s.Left + 2, top, s.Right - 2, bottom}, [](TColor c) { return IsInk(c); });
     }
-    // Draws what a release redraw draws over a fresh board.
+    // Lets go of a drag of an element the stage allows, on empty board: the release handler
+    // stores nothing and redraws the board over the window's palette action, as the window runs it.
     void Redraw() {
-        ReloadBoard(board, BoardFile());
-        DrawPalette(board);
-        DrawSlots(board);
-        if (PSideShown) DrawPSide(board);
-        if (QSideShown) DrawQSide(board);
-        DrawVerdicts(board);
+        ASSERT_GE(Stage, 1) << "a stage in which something can be dragged";
+        DragItem = Stage <= 2 ? 8 : Stage <= 4 ? 1 : 3;
+        Dragging = true;
+        ReleaseOnBoard(board, 300, 200, [&] { ClickOnBoard(board); }, [&] { ShowPalette(board, BoardFile()); });
+        ASSERT_FALSE(Dragging);
     }
 
     TForm form;
@@ -101,6 +102,7 @@ TEST_F(BoardDrawing, PaletteRaisesOnlyStageZero) {
 TEST_F(BoardDrawing, ConditionsAreCentredInPAndQByTheirCaptionWidth) {
     Put(SlotP, 7);
     Put(SlotQ, 14);
+    Stage = 1;
     Redraw();
     probe::SavePng(Pixels(), "board-p-and-q");
     const TRect p = InkIn(SlotP, 280, 330), q = InkIn(SlotQ, 280, 330);
@@ -118,6 +120,7 @@ TEST_F(BoardDrawing, BothImplicationLinesStartAtTheSameOffset) {
     Put(SlotP, 7);
     Put(SlotQ, 9);
     PSideShown = QSideShown = true;
+    Stage = 3;
     Redraw();
     probe::SavePng(Pixels(), "board-lines");
     const TRect f = InkIn(SlotForward, 280, 302), c = InkIn(SlotConverse, 280, 302);
@@ -133,9 +136,11 @@ TEST_F(BoardDrawing, EachSideAloneLeavesOneCaptionAndOneArrowPerLine) {
     Put(SlotP, 8);
     Put(SlotQ, 11);
     PSideShown = true;
+    Stage = 2;
     Redraw();
     const int oneSide = probe::Count(Pixels(), {160, 280, 485, 305}, [](TColor c) { return IsInk(c); });
     QSideShown = true;
+    Stage = 3;
     Redraw();
     const int both = probe::Count(Pixels(), {160, 280, 485, 305}, [](TColor c) { return IsInk(c); });
     EXPECT_GT(oneSide, 50);
@@ -182,6 +187,7 @@ TEST_F(BoardDrawing, JudgementsAreRedAndTheRelationOnlyWithThreeCellsFilled) {
     Put(SlotQ, 14);
     PSideShown = QSideShown = true;
     Put(SlotRelation, 4);
+    Stage = 3;
     Redraw();
     EXPECT_EQ(probe::Count(Pixels(), {490, 300, 635, 333}, IsRed), 0) << "verdicts missing: no relation text";
     Put(SlotForward, 1);

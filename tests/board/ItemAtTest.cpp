@@ -48,9 +48,11 @@ TEST(ItemAt, NothingBeforeTheTableIsFilled) {
 TEST(BoardItems, ElementsKeepTheirCaptionsAndSlotsNone) {
     ResetExerciseState();
     InitBoardItems();
-    EXPECT_EQ(BoardItems[13].Caption, "x=0或y=0");
-    EXPECT_EQ(BoardItems[14].Caption, "x2=y2");
-    EXPECT_EQ(BoardItems[6].Caption, "既不充分也不必要条件");
+    // The texts themselves: what the learner reads and what the layout measures (x2=y2 plain).
+    const char* captions[15] = {"",    "真命题", "假命题", "必要非充分条件", "充分非必要条件", "充要条件",
+                                "既不充分也不必要条件", "x=y", "x=0", "y=0", "x>3", "xy=0", "x>-1",
+                                "x=0或y=0", "x2=y2"};
+    for (int i = 1; i <= 14; ++i) EXPECT_EQ(BoardItems[i].Caption, captions[i]) << "element " << i;
     for (int i = SlotP; i <= SlotRelation; ++i) {
         EXPECT_TRUE(BoardItems[i].Caption.empty());
         EXPECT_FALSE(BoardItems[i].Filled);
