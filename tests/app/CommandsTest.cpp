@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "board/BoardItems.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/PixelProbe.h"
+#include "tests/support/StandInViewer.h"
 
 using namespace tk;
 namespace fs = std::filesystem;
@@ -190,26 +189,21 @@ TEST(Commands, AFailingBoardPictureLeavesTheStateThePaletteAndClearActionsReache
 
 TEST(Commands, HelpStartsTheFirstViewerWithTheHelpFile) {
     AppHarness h;
-    const fs::path bin = h.folder() / "bin";
-    fs::create_directories(bin);
-    const fs::path record = h.folder() / "viewer-args";
-    {
-        std::ofstream script(bin / "xchm");
-        script << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << record.string() << ".tmp'\n/bin/mv '" << record.string()
-               << ".tmp' '" << record.string() << "'\n";
-    }
-    fs::permissions(bin / "xchm", fs::perms::owner_all);
+    stand_in_viewer::Install(h.folder());
+    const fs::path help = h.folder() / "help.CHM";
+    fs::copy_file(AppHarness::BuiltData().parent_path() / "help.CHM", help);
     const std::string oldPath = std::getenv("PATH");
-    setenv("PATH", bin.c_str(), 1);
+    setenv("PATH", stand_in_viewer::Bin(h.folder()).c_str(), 1);
     h.Start();
     h.Click(kHelpX, kHelpY);
+    h.Click(kHelpX, kHelpY);
     setenv("PATH", oldPath.c_str(), 1);
-    for (int i = 0; i < 100 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(fs::exists(record)) << "the viewer ran";
-    std::ifstream in(record);
-    std::stringstream args;
-    args << in.rdbuf();
-    EXPECT_EQ(args.str(), h.folder().string() + "//help.CHM\n") << "one argument, the help file beside the program";
+    const auto calls = stand_in_viewer::WaitForCalls(h.folder(), 2);
+    ASSERT_EQ(calls.size(), 2u) << "the viewer ran at each click";
+    for (const auto& args : calls) {
+        ASSERT_EQ(args.size(), 1u) << "one argument, the help file";
+        EXPECT_TRUE(stand_in_viewer::NamesFile(args[0], help)) << args[0] << " is not the help file beside the program";
+    }
     EXPECT_TRUE(h.backend().boxes.empty());
 }
 

@@ -16,15 +16,16 @@ constexpr int kTop = kBoardBounds.Top;  // the board's top in the window
 
 struct Act {
     enum Kind { Palette, Clear, Drag, DragTo, Down, Move, Up } kind;
-    int a = 0, b = 0;  // Drag: element, slot. DragTo/Down/Move/Up: board x, y.
+    int element = 0, slot = 0;  // Drag: from the element's centre to the slot's; DragTo: from the element's
+    int x = 0, y = 0;           // DragTo/Down/Move/Up: the board point
     TMouseButton button = mbLeft;
 };
 
 Act Drag(int element, int slot) { return {Act::Drag, element, slot}; }
-Act DragTo(int element, int x, int y) { return {Act::DragTo, element, x * 10000 + (y + 5000)}; }
-Act Down(int x, int y, TMouseButton b = mbLeft) { return {Act::Down, x, y, b}; }
-Act Move(int x, int y) { return {Act::Move, x, y}; }
-Act Up(int x, int y, TMouseButton b = mbLeft) { return {Act::Up, x, y, b}; }
+Act DragTo(int element, int x, int y) { return {Act::DragTo, element, 0, x, y}; }
+Act Down(int x, int y, TMouseButton b = mbLeft) { return {Act::Down, 0, 0, x, y, b}; }
+Act Move(int x, int y) { return {Act::Move, 0, 0, x, y}; }
+Act Up(int x, int y, TMouseButton b = mbLeft) { return {Act::Up, 0, 0, x, y, b}; }
 const Act kPalette{Act::Palette};
 const Act kClear{Act::Clear};
 
@@ -52,11 +53,11 @@ void Play(AppHarness& h, const Act& a) {
     switch (a.kind) {
         case Act::Palette: h.Click(kPaletteButtonBounds); break;
         case Act::Clear: h.Click(kClearButtonBounds); break;
-        case Act::Drag: h.Drag(CentreX(a.a), CentreY(a.a), CentreX(a.b), CentreY(a.b)); break;
-        case Act::DragTo: h.Drag(CentreX(a.a), CentreY(a.a), a.b / 10000, a.b % 10000 - 5000); break;
-        case Act::Down: h.Down(a.a, a.b + kTop, a.button); break;
-        case Act::Move: h.Move(a.a, a.b + kTop); break;
-        case Act::Up: h.Up(a.a, a.b + kTop, a.button); break;
+        case Act::Drag: h.Drag(CentreX(a.element), CentreY(a.element), CentreX(a.slot), CentreY(a.slot)); break;
+        case Act::DragTo: h.Drag(CentreX(a.element), CentreY(a.element), a.x, a.y); break;
+        case Act::Down: h.Down(a.x, a.y + kTop, a.button); break;
+        case Act::Move: h.Move(a.x, a.y + kTop); break;
+        case Act::Up: h.Up(a.x, a.y + kTop, a.button); break;
     }
 }
 
@@ -102,9 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
             {kPalette, Down(60, 62, mbRight), Move(40, 300), Up(40, 300, mbRight), Down(60, 62, mbMiddle),
              Move(40, 300), Up(40, 300, mbMiddle)},
             {1}},
+        // Let go over the converse cell, where a verdict word taken up would land.
         Row{"a press on empty board or a slot takes nothing up",
-            {kPalette, Drag(7, SlotP), DragTo(SlotP, 120, 300), Down(300, 200), Move(120, 300), Up(120, 300)},
-            {1, 7}},
+            Then(kLines, {Drag(1, SlotForward), DragTo(SlotForward, 404, 300), Down(300, 200), Move(404, 300),
+                          Up(404, 300)}),
+            {3, 7, 14, 1, 0, 0, true}},
         Row{"the same condition is refused in Q", {kPalette, Drag(7, SlotP), Drag(7, SlotQ)}, {1, 7}},
         Row{"a condition replaces the one in P", {kPalette, Drag(7, SlotP), Drag(8, SlotP)}, {1, 8}},
         Row{"Q's condition dropped on the empty P is refused", {kPalette, Drag(8, SlotQ), Drag(8, SlotP)}, {1, 0, 8}},

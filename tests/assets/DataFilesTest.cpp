@@ -70,38 +70,59 @@ std::string Chmls(const std::string& arguments) {
     return out;
 }
 
-std::string HelpPath() {
+std::string BuiltHelpPath() {
     const char* dir = std::getenv("TAVO_BUILD_DIR");
     return std::string(dir ? dir : TAVO_BUILD_DIR) + "/help.CHM";
 }
 
+// A private copy of the help file in a folder of its own: chmls locks the file it reads, so two
+// readers of one file at once fail, and other tests may hold the built file open.
+class HelpCopy {
+public:
+    HelpCopy() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tavo-help-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        folder_ = pattern;
+        std::filesystem::copy_file(BuiltHelpPath(), folder_ / "help.CHM");
+    }
+    ~HelpCopy() {
+        std::error_code ec;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+    }
+    std::string file() const { return (folder_ / "help.CHM").string(); }
+    std::filesystem::path folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
 TEST(HelpFile, DefaultTopicIsTheIndexPageAndItIsInTheFile) {
-    ASSERT_TRUE(std::filesystem::is_regular_file(HelpPath()));
-    const std::string system = Chmls("printsystem " + HelpPath());
+    ASSERT_TRUE(std::filesystem::is_regular_file(BuiltHelpPath()));
+    const HelpCopy help;
+    ASSERT_TRUE(std::filesystem::is_regular_file(help.file()));
+    const std::string system = Chmls("printsystem " + help.file());
     const std::size_t at = system.find("Default topic");
     ASSERT_NE(at, std::string::npos) << system;
     const std::string line = system.substr(at, system.find('\n', at) - at);
     EXPECT_NE(line.find("index.html"), std::string::npos) << line;
 
-    EXPECT_NE(Chmls("list " + HelpPath()).find("/index.html"), std::string::npos);
+    EXPECT_NE(Chmls("list " + help.file()).find("/index.html"), std::string::npos);
 }
 
-// The text of one file inside help.CHM.
-std::string Extract(const std::string& name) {
-    const std::filesystem::path out =
-        std::filesystem::temp_directory_path() / ("tavo-help-" + std::to_string(getpid()) + "-" + name.substr(1));
-    Chmls("extract " + HelpPath() + " " + name + " " + out.string());
+// The text of one file inside the private copy of help.CHM, extracted beside it.
+std::string Extract(const HelpCopy& help, const std::string& name) {
+    const std::filesystem::path out = help.folder() / name.substr(1);
+    const std::string said = Chmls("extract " + help.file() + " " + name + " " + out.string());
     std::ifstream file(out, std::ios::binary);
+    EXPECT_TRUE(file) << name << " could not be extracted: " << said;
     std::stringstream text;
     text << file.rdbuf();
-    file.close();
-    std::filesystem::remove(out);
     return text.str();
 }
 
-std::vector<std::string> Pages() {
+std::vector<std::string> Pages(const HelpCopy& help) {
     std::vector<std::string> pages;
-    std::stringstream list(Chmls("list " + HelpPath()));
+    std::stringstream list(Chmls("list " + help.file()));
     std::string line;
     while (std::getline(list, line))
         if (line.ends_with(".html")) pages.push_back(line.substr(line.rfind(' ') + 1));
@@ -109,12 +130,14 @@ std::vector<std::string> Pages() {
 }
 
 TEST(HelpFile, PagesExplainTheLessonAndEveryButtonAndTheIndexReachesThemAll) {
-    const std::vector<std::string> pages = Pages();
+    const HelpCopy help;
+    ASSERT_TRUE(std::filesystem::is_regular_file(help.file()));
+    const std::vector<std::string> pages = Pages(help);
     ASSERT_GE(pages.size(), 2u);
-    const std::string index = Extract("/index.html");
+    const std::string index = Extract(help, "/index.html");
     std::string all;
     for (const std::string& page : pages) {
-        const std::string html = Extract(page);
+        const std::string html = Extract(help, page);
         EXPECT_NE(html.find("charset=utf-8"), std::string::npos) << page;
         if (page != "/index.html") EXPECT_NE(index.find("href=\"" + page.substr(1) + "\""), std::string::npos) << page;
         all += html;
@@ -128,11 +151,12 @@ TEST(HelpFile, PagesExplainTheLessonAndEveryButtonAndTheIndexReachesThemAll) {
 
 // Help viewers read the contents in the book's code page; in UTF-8 xchm drops or garbles them.
 TEST(HelpFile, ContentsAreInGbkAndListEveryPage) {
-    const std::string toc = Extract("/toc.hhc");
+    const HelpCopy help;
+    const std::string toc = Extract(help, "/toc.hhc");
     ASSERT_FALSE(toc.empty());
     EXPECT_EQ(toc.find("\xE5\x91\xBD"), std::string::npos) << "命 in UTF-8";
     EXPECT_NE(toc.find("\xC3\xFC\xCC\xE2"), std::string::npos) << "命题 in GBK";
-    for (const std::string& page : Pages())
+    for (const std::string& page : Pages(help))
         EXPECT_NE(toc.find("value=\"" + page.substr(1) + "\""), std::string::npos) << page;
 }
 

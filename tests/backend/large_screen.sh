@@ -31,25 +31,30 @@ p_filled() { halved && [ "$(ink_in_p)" -ge 20 ]; }
 at2() { echo $((2 * $1)) $((2 * $2)); }
 
 echo "title screen"
-wait_until 10 title title_shown
+wait_until title title_shown
 # Nearest-neighbour scaling: halving and doubling again gives back every pixel.
 convert title.png -sample 50% -sample 200% title-blocks.png
 expect_eq "pixels unlike their 2x2 square" "$(differing title.png title-blocks.png 0 0 1280 964 0 0 0)" 0
 
 echo "lesson screen"
 click_at $(at2 320 60)
-wait_until 5 lesson lesson_shown
+wait_until lesson lesson_shown
+cp "$SHOT" buttons-normal.png
 
 echo "a drag: x=y into the cell p"
 click_at $(at2 $PALETTE_BUTTON)
-wait_until 5 palette palette_shown_halved
+wait_until palette palette_shown_halved
 expect_eq "ink in the cell p before the drag" "$(ink_in_p)" 0
 drag $(at2 60 166) $(at2 40 404)
-wait_until 5 dropped p_filled
+wait_until dropped p_filled
 
 echo "quit button, at window x 577..610"
 # Window x 1222 is client x 611, just right of the button: nothing happens.
 click_at 1222 68
+# The clear button's hover, handled after that click, shows that the click has been handled.
+move $(at2 270 460)
+move $(at2 271 460)
+wait_until clear-hovered eval 'halved && [ "$(differing buttons-normal.png $SHOT 240 450 62 21 "" "" 0)" -ge 130 ]'
 app_alive || die "a click right of the quit button ended the program"
 # Window x 1221 is client x 610 (half of it, rounded down), the button's last column.
 click_at 1221 68

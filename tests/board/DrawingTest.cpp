@@ -35,11 +35,15 @@ protected:
         const BoardItem& r = BoardItems[slot];
         return probe::BoundsOf(Pixels(), {r.Left + 2, top, r.Right - 2, bottom}, [](TColor c) { return IsInk(c); });
     }
-    // The release redraw over a fresh board, from the state s.
+    // Lets go of a drag of an element the stage allows, on empty board: the release stores
+    // nothing and redraws the board, as every release does.
     void Redraw() {
+        ASSERT_GE(s.Stage, 1) << "a stage in which something can be dragged";
         Exercise model(board, BoardFile(), s);
-        model.Redraw();
+        model.TakeUp(s.Stage == 1 ? 8 : s.Stage == 3 ? 1 : 3, 0, 0);
+        model.Release(300, 200);
         s = model.State();
+        ASSERT_FALSE(s.Dragging);
     }
 
     ExerciseState s;
@@ -87,6 +91,7 @@ TEST_F(BoardDrawing, PaletteRaisesOnlyStageZero) {
 TEST_F(BoardDrawing, ConditionsAreCentredInPAndQByTheirCaptionWidth) {
     Put(SlotP, 7);
     Put(SlotQ, 14);
+    s.Stage = 1;
     Redraw();
     probe::SavePng(Pixels(), "board-p-and-q");
     const TRect p = InkIn(SlotP, 280, 330), q = InkIn(SlotQ, 280, 330);
@@ -104,6 +109,7 @@ TEST_F(BoardDrawing, BothImplicationLinesStartAtTheSameOffset) {
     Put(SlotP, 7);
     Put(SlotQ, 9);
     s.PSideShown = s.QSideShown = true;
+    s.Stage = 3;
     Redraw();
     probe::SavePng(Pixels(), "board-lines");
     const TRect f = InkIn(SlotForward, 280, 302), c = InkIn(SlotConverse, 280, 302);
@@ -119,10 +125,12 @@ TEST_F(BoardDrawing, EachSideAloneLeavesOneCaptionAndOneArrowPerLine) {
     Put(SlotP, 8);
     Put(SlotQ, 11);
     s.PSideShown = true;
+    s.Stage = 1;
     Redraw();
     const TRect lines{BoardItems[SlotForward].Left, 280, BoardItems[SlotConverse].Right, 305};
     const int oneSide = probe::Count(Pixels(), lines, [](TColor c) { return IsInk(c); });
     s.QSideShown = true;
+    s.Stage = 3;
     Redraw();
     const int both = probe::Count(Pixels(), lines, [](TColor c) { return IsInk(c); });
     EXPECT_GT(oneSide, 50);
@@ -169,6 +177,7 @@ TEST_F(BoardDrawing, JudgementsAreRedAndTheRelationOnlyWithThreeCellsFilled) {
     Put(SlotQ, 14);
     s.PSideShown = s.QSideShown = true;
     Put(SlotRelation, 4);
+    s.Stage = 3;
     Redraw();
     EXPECT_EQ(probe::Count(Pixels(), Band(SlotRelation, 300, 333), IsRed), 0) << "verdicts missing: no relation text";
     Put(SlotForward, 1);

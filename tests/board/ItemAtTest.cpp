@@ -38,9 +38,11 @@ TEST(ItemAt, FindsTheEntryWhoseOpenRectangleHoldsThePoint) {
 }
 
 TEST(BoardItems, ElementsKeepTheirCaptionsAndSlotsNone) {
-    EXPECT_STREQ(BoardItems[13].Caption, "x=0或y=0");
-    EXPECT_STREQ(BoardItems[14].Caption, "x2=y2");
-    EXPECT_STREQ(BoardItems[6].Caption, "既不充分也不必要条件");
+    // The texts themselves: what the learner reads and what the layout measures (x2=y2 plain).
+    const char* captions[15] = {"",    "真命题", "假命题", "必要非充分条件", "充分非必要条件", "充要条件",
+                                "既不充分也不必要条件", "x=y", "x=0", "y=0", "x>3", "xy=0", "x>-1",
+                                "x=0或y=0", "x2=y2"};
+    for (int i = 1; i <= 14; ++i) EXPECT_STREQ(BoardItems[i].Caption, captions[i]) << "element " << i;
     const ExerciseState start;
     for (int i = SlotP; i <= SlotRelation; ++i) {
         EXPECT_STREQ(BoardItems[i].Caption, "");

@@ -238,10 +238,34 @@ TEST_F(Button, ProgressRepaintsOnlyWhenIncrementalAndPassesOn) {
         EXPECT_EQ(pct, 40);
         EXPECT_EQ(msg, "m");
     };
-    button->HandlePictureProgress(button, TProgressStage::psRunning, 40, true, {}, "m");
-    EXPECT_EQ(passed, 1);
-    EXPECT_EQ(button->GetPalette(), 0u);
+    ASSERT_EQ(Shown(), kNorm);
+    // A new normal look shows only when something paints; the displayed picture tells.
+    Solid(button->PicNorm(), 40, 20, 0x505050);
+    auto displayed = [&] { return probe::At(button->Picture().Graphic()->Pixels(), 5, 5); };
+    auto progress = [&](bool redrawNow) {
+        button->Picture().OnProgress(&button->Picture(), TProgressStage::psRunning, 40, redrawNow, {}, "m");
+    };
+    const struct {
+        bool incremental, redrawNow;
+        TColor displayed;
+    } cases[] = {
+        {false, true, kNorm},
+        {true, false, kNorm},
+        {true, true, 0x505050},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        button->IncrementalDisplay = c.incremental;
+        progress(c.redrawNow);
+        EXPECT_EQ(displayed(), c.displayed) << "case " << i;
+        EXPECT_EQ(passed, ++i) << "every progress is passed on";
+    }
+    EXPECT_FALSE(button->InPaint());
+
+    // No palettes here: a graphic that says its palette changed is told it is done with.
+    button->Picture().Graphic()->PaletteModified = true;
     EXPECT_FALSE(button->NotifyPaletteChange());
+    EXPECT_FALSE(button->Picture().Graphic()->PaletteModified);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 # The command buttons' hovered and pressed looks, and the tip each one writes in the tip strip.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
-start_tavo
+# No help viewer to be found: a click on the help button would show an error box.
+mkdir empty
+start_tavo PATH="$PWD/empty"
 open_lesson
 cp "$SHOT" normal.png
 
@@ -28,7 +30,7 @@ for row in "palette 95 459 57 448 76 23 显示命题元素" "clear 270 460 240 4
     move 320 60
     move "$px" "$py"
     move $((px + 1)) "$py"
-    wait_until 3 "hover-$name" eval "looks_apart normal.png \$SHOT $x $y $w $h && tip_differs_from $previous"
+    wait_until "hover-$name" eval "looks_apart normal.png \$SHOT $x $y $w $h && tip_differs_from $previous"
     previous=$(shape "$SHOT" $TIP "$DARK")
     read -r n x0 x1 y0 y1 < <(extent "$SHOT" $TIP "$DARK")
     note "$name tip ink: $n pixels, x $x0..$x1, y $y0..$y1"
@@ -50,38 +52,38 @@ done
 
 echo "the tip stays when the pointer leaves"
 move 320 60
-wait_until 3 left-quit eval '[ "$(differing normal.png $SHOT 577 26 34 17 "" "" 0)" -eq 0 ]'
+wait_until left-quit eval '[ "$(differing normal.png $SHOT 577 26 34 17 "" "" 0)" -eq 0 ]'
 expect_eq "strip pixels changed by leaving" "$(differing hover-quit.png "$SHOT" $STRIP "" "" 0)" 0
 
 echo "palette tip, then help tip alone"
 move 95 459
 move 96 459
-wait_until 3 palette-again eval 'looks_apart normal.png $SHOT 57 448 76 23 && tip_differs_from ${tip_shape[quit]}'
+wait_until palette-again eval 'looks_apart normal.png $SHOT 57 448 76 23 && tip_differs_from ${tip_shape[quit]}'
 expect_eq "palette tip again" "$(shape "$SHOT" $TIP "$DARK")" "${tip_shape[palette]}"
 move 320 60
 move 540 34
 move 541 34
-wait_until 3 help-after-palette tip_differs_from "${tip_shape[palette]}"
+wait_until help-after-palette tip_differs_from "${tip_shape[palette]}"
 expect_eq "help tip after the palette tip" "$(shape "$SHOT" $TIP "$DARK")" "${tip_shape[help]}"
 expect_eq "ink right of the help tip" "$(count "$SHOT" $((tip_right[help] + 1)) 442 $((634 - tip_right[help])) 34 "$DARK")" 0
 
 echo "pressed looks"
 cp "$SHOT" hovered-help.png
 xdotool mousedown 1
-wait_until 3 pressed-help eval 'looks_apart hovered-help.png $SHOT 524 26 34 17 && looks_apart normal.png $SHOT 524 26 34 17'
-# Let go away from the button: no click, so no help and no error box.
+wait_until pressed-help eval 'looks_apart hovered-help.png $SHOT 524 26 34 17 && looks_apart normal.png $SHOT 524 26 34 17'
+# Let go away from the button: no click, so no help and no error box. The palette's hover,
+# handled after the release, shows that the release has been handled (an error box, being
+# modal, would hold it up).
 move 320 60
 release
-sleep 0.5
-expect_eq "top-level windows after a release off the help button" \
-    "$(xwininfo -root -children | grep -c '^ *0x')" 1
-
 move 95 459
 move 96 459
-wait_until 3 hovered-palette eval 'looks_apart normal.png $SHOT 57 448 76 23'
+wait_until hovered-palette eval 'looks_apart normal.png $SHOT 57 448 76 23'
+expect_eq "top-level windows after a release off the help button" \
+    "$(xwininfo -root -children | grep -c '^ *0x')" 1
 xdotool mousedown 1
-wait_until 3 pressed-palette eval 'looks_apart hovered-palette.png $SHOT 57 448 76 23 && looks_apart normal.png $SHOT 57 448 76 23'
+wait_until pressed-palette eval 'looks_apart hovered-palette.png $SHOT 57 448 76 23 && looks_apart normal.png $SHOT 57 448 76 23'
 release
-wait_until 3 released-palette eval '[ "$(differing hovered-palette.png $SHOT 57 448 76 23 "" "" 0)" -eq 0 ]'
+wait_until released-palette eval '[ "$(differing hovered-palette.png $SHOT 57 448 76 23 "" "" 0)" -eq 0 ]'
 app_alive || die "tavo ended"
 echo "PASS"

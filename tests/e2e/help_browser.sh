@@ -16,11 +16,7 @@ open_lesson
 
 move $HELP_BUTTON
 xdotool click 1
-start=$EPOCHREALTIME
-until [ -e xdg-open-call.txt ]; do
-    awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {exit !(b - a > 30)}' && die "xdg-open was not called"
-    sleep 0.05
-done
+wait_for "xdg-open called" test -e xdg-open-call.txt
 mapfile -t args <xdg-open-call.txt
 expect_eq "xdg-open arguments" "${#args[@]}" 1
 [ "${args[0]}" -ef "$APP_DIR/help/index.html" ] || die "xdg-open got '${args[0]}', not help/index.html beside tavo"

@@ -11,26 +11,29 @@ expect_eq "top-level windows before" "$(top_windows | wc -l)" 1
 
 move $HELP_BUTTON
 xdotool click 1
-box=""
-for _ in $(seq 30); do
-    box=$(top_windows | grep -vix "$(printf '0x%x' "$WIN")" | head -1) || true
-    [ -n "$box" ] && break
+box="" start=$SECONDS
+until [ -n "$box" ]; do
+    ((SECONDS - start <= HANG_CEILING)) || die "no error box"
     sleep 0.1
+    box=$(top_windows | grep -vix "$(printf '0x%x' "$WIN")" | head -1) || true
 done
-[ -n "$box" ] || die "no error box within 3 s"
-sleep 0.3
-import -window "$box" error-box.png
 note "error box $box: $(xwininfo -id "$box" | awk '/Width|Height/ {printf "%s%s ", $1, $2}')"
 expect_eq "error box title" "$(xprop -id "$box" WM_NAME | sed -n 's/.*= "\(.*\)"/\1/p')" tavo
-# The box is not blank: it shows a message and a button.
+# The box is not blank once drawn: it shows a message and a button.
+start=$SECONDS
+until import -window "$box" error-box.png 2>/dev/null && [ "$(convert error-box.png -format %k info:)" -ge 3 ]; do
+    ((SECONDS - start <= HANG_CEILING)) || die "the error box stayed blank"
+    sleep 0.1
+done
 expect_ge "differently coloured pixels in the box" "$(convert error-box.png -format %k info:)" 3
 
 echo "dismiss it"
 # Keys go to the focused window, and that is the main window until the box has the focus.
-timeout 5 xdotool windowfocus --sync "$box" || die "the error box did not take the focus"
+timeout "$HANG_CEILING" xdotool windowfocus --sync "$box" || die "the error box did not take the focus"
 xdotool key Return
-for _ in $(seq 30); do
-    [ "$(top_windows | wc -l)" -eq 1 ] && break
+start=$SECONDS
+until [ "$(top_windows | wc -l)" -eq 1 ]; do
+    ((SECONDS - start <= HANG_CEILING)) || break
     sleep 0.1
 done
 expect_eq "top-level windows after Return" "$(top_windows | wc -l)" 1
@@ -41,5 +44,5 @@ shot after-box
 before=$(shape "$SHOT" 391 447 240 26 "$DARK")
 move $QUIT_BUTTON
 move 594 34
-wait_until 3 quit-hovered eval '[ "$(shape $SHOT 391 447 240 26 "$DARK")" != "$before" ]'
+wait_until quit-hovered eval '[ "$(shape $SHOT 391 447 240 26 "$DARK")" != "$before" ]'
 echo "PASS"

@@ -16,16 +16,16 @@ chmod +x viewer/xchm
 start_tavo PATH="$PWD/viewer:$PATH"
 open_lesson
 
-# click_help N: clicks the help button and waits up to a second for the Nth call of the viewer.
+# click_help N: clicks the help button and waits for the Nth call of the viewer.
 click_help() {
     move $HELP_BUTTON
-    local start=$EPOCHREALTIME
+    local start=$SECONDS
     xdotool click 1
     while [ ! -e "xchm-call-$1.txt" ]; do
-        awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {exit !(b - a > 1.0)}' && die "the viewer was not called within a second"
+        ((SECONDS - start <= HANG_CEILING)) || die "the viewer was not called"
         sleep 0.02
     done
-    note "viewer call $1 after $(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.2f", b - a}') s"
+    note "viewer call $1 seen"
 }
 
 echo "first click"
@@ -36,19 +36,20 @@ expect_eq "viewer arguments" "${#args[@]}" 1
 note "ok viewer got ${args[0]}"
 
 echo "the program goes on"
-sleep 0.3
-app_alive || die "tavo ended after the help button"
-expect_eq "top-level windows" "$(xwininfo -root -children | grep -c '^ *0x')" 1
-# Still answering the pointer: the quit button's hover writes a new tip.
+# Still answering the pointer: the quit button's hover writes a new tip, and only after the
+# click has been handled.
 shot help-clicked
 before=$(shape "$SHOT" 391 447 240 26 "$DARK")
 move $QUIT_BUTTON
 move 594 34
-wait_until 3 quit-hovered eval '[ "$(shape $SHOT 391 447 240 26 "$DARK")" != "$before" ]'
+wait_until quit-hovered eval '[ "$(shape $SHOT 391 447 240 26 "$DARK")" != "$before" ]'
+app_alive || die "tavo ended after the help button"
+expect_eq "top-level windows" "$(xwininfo -root -children | grep -c '^ *0x')" 1
 
 echo "second click"
 click_help 2
 expect_eq "second call's arguments" "$(cat xchm-call-2.txt)" "${args[0]}"
-sleep 0.3
+sentinel
 app_alive || die "tavo ended after the second help click"
+expect_eq "top-level windows" "$(xwininfo -root -children | grep -c '^ *0x')" 1
 echo "PASS"

@@ -32,11 +32,8 @@ eval "$(xdotool getwindowgeometry --shell "$XCHM")"
 shot_xchm() { SHOT=$1.png; import -window "$XCHM" "$SHOT"; }
 tree_ink() { count "$SHOT" 5 130 160 150 "$INK"; }
 page_ink() { count "$SHOT" 190 140 380 240 "$INK"; }
-start=$EPOCHREALTIME
-until shot_xchm xchm-open && [ "$(tree_ink)" -ge 400 ] && [ "$(page_ink)" -ge 1500 ]; do
-    awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {exit !(b - a > 30)}' && die "xchm showed no contents and page within 30 s"
-    sleep 0.2
-done
+opened() { shot_xchm xchm-open && [ "$(tree_ink)" -ge 400 ] && [ "$(page_ink)" -ge 1500 ]; }
+wait_for "contents and page shown" opened
 note "contents ink $(tree_ink), page ink $(page_ink)"
 # The loading is over, so any dialog it raised is up by now.
 expect_eq "visible xchm windows" "$(xchm_windows | wc -l)" 1
@@ -46,12 +43,8 @@ echo "the contents open a page"
 before=$(shape "$SHOT" 190 140 380 240 "$INK")
 xdotool mousemove $((X + 100)) $((Y + 236)) click 1
 xdotool mousemove 1000 700
-start=$EPOCHREALTIME
-until shot_xchm xchm-buttons && [ "$(shape "$SHOT" 190 140 380 240 "$INK")" != "$before" ]; do
-    awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {exit !(b - a > 30)}' && die "the contents entry opened nothing within 30 s"
-    sleep 0.2
-done
-note "page changed"
+page_changed() { shot_xchm xchm-buttons && [ "$(shape "$SHOT" 190 140 380 240 "$INK")" != "$before" ]; }
+wait_for "the contents entry opened its page" page_changed
 expect_eq "visible xchm windows" "$(xchm_windows | wc -l)" 1
 app_alive || die "tavo ended with the help open"
 echo "PASS"

@@ -7,6 +7,9 @@ set -euo pipefail
 export LC_ALL=C.UTF-8  # Chinese texts are counted in characters, and sort and comm agree
 
 B=104  # the board's top edge in the window
+# Every wait is for an event; this ceiling only keeps a hung program from hanging the test. How
+# fast the program answers is the benchmarks' business.
+HANG_CEILING=30
 
 e2e_init() {
     TAVO=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -82,13 +85,12 @@ start_x() {
     : >display.txt
     Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>display.txt 2>xvfb.log &
     XVFB_PID=$!
-    local i
-    for i in $(seq 100); do
-        grep -qE '^[0-9]+$' display.txt 2>/dev/null && break
+    local start=$SECONDS
+    until grep -qE '^[0-9]+$' display.txt 2>/dev/null; do
         running "$XVFB_PID" || die "Xvfb did not start: $(cat xvfb.log)"
+        ((SECONDS - start <= HANG_CEILING)) || die "Xvfb reported no display number within $HANG_CEILING s"
         sleep 0.1
     done
-    grep -qE '^[0-9]+$' display.txt || die "Xvfb reported no display number"
     export DISPLAY=:$(head -1 display.txt)
     unset WAYLAND_DISPLAY
 }
@@ -98,8 +100,8 @@ start_x() {
 start_tavo() {
     env "$@" SDL_VIDEODRIVER=x11 "$TAVO" >app.out 2>app.err &
     APP_PID=$!
-    WIN=$(timeout 10 xdotool search --sync --onlyvisible --class '^tavo$' | head -1) || true
-    [ -n "$WIN" ] || die "no tavo window within 10 s"
+    WIN=$(timeout "$HANG_CEILING" xdotool search --sync --onlyvisible --class '^tavo$' | head -1) || true
+    [ -n "$WIN" ] || die "no tavo window within $HANG_CEILING s"
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$WIN")"
     WX=$X WY=$Y
@@ -202,11 +204,11 @@ blanked() {
     convert "$in" -fill black "${args[@]}" "$out"
 }
 
-# wait_until SECONDS WHAT CHECK [ARGS...]: screenshots into WHAT.png until CHECK (run on $SHOT)
-# succeeds; fails the test after SECONDS. Prints how long it took.
+# wait_until WHAT CHECK [ARGS...]: screenshots into WHAT.png until CHECK (run on $SHOT)
+# succeeds; fails the test only after the hang ceiling. Prints how long it took.
 wait_until() {
-    local limit=$1 what=$2 start=$EPOCHREALTIME
-    shift 2
+    local limit=$HANG_CEILING what=$1 start=$EPOCHREALTIME
+    shift
     while :; do
         shot "$what"
         if "$@"; then
@@ -217,6 +219,19 @@ wait_until() {
             die "$what: not seen within $limit s (last screenshot $SHOT)"
         sleep 0.1
     done
+}
+
+# wait_for WHAT CHECK [ARGS...]: polls CHECK, with no screenshot, until it succeeds; fails the
+# test only after the hang ceiling.
+wait_for() {
+    local what=$1 start=$EPOCHREALTIME
+    shift
+    until "$@"; do
+        awk -v a="$start" -v b="$EPOCHREALTIME" -v l="$HANG_CEILING" 'BEGIN {exit !(b - a > l)}' &&
+            die "$what: not within $HANG_CEILING s"
+        sleep 0.05
+    done
+    note "$what after $(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.2f", b - a}') s"
 }
 
 # Comparisons that print what they measured.
@@ -266,11 +281,13 @@ drag() {
 
 # The steps of the lesson that several tests need.
 
-# Waits for the title picture, then clicks it and waits for the lesson background.
+# Waits for the title picture, then clicks it and waits for the lesson background; keeps that
+# screenshot, every button in its normal look, as buttons-normal.png.
 open_lesson() {
-    wait_until 10 title shows_picture "$APP_DIR/tupian/screen.jpg"
+    wait_until title shows_picture "$APP_DIR/tupian/screen.jpg"
     click_at 320 60
-    wait_until 5 lesson band_is_back
+    wait_until lesson band_is_back
+    cp "$SHOT" buttons-normal.png
 }
 
 shows_picture() { [ "$(differing "$SHOT" "$1" 0 0 640 482)" -le 3000 ]; }
@@ -281,6 +298,18 @@ band_is_back() {
     blanked "$APP_DIR/tupian/back.jpg" back-bands.png "524,26 557,42" "577,26 610,42" "57,448 132,470" "240,450 301,470"
     [ "$(differing shot-bands.png back-bands.png 0 0 640 104)" -le 300 ] &&
         [ "$(differing shot-bands.png back-bands.png 0 440 640 42)" -le 150 ]
+}
+
+# sentinel: the events sent so far are all handled. The program takes events in order, so once
+# the clear button shows its hovered look, and its normal look again after the pointer left it,
+# whatever was sent before has had its effect; a check that nothing happened is made after this.
+# Leaves the pointer in the top band, where nothing answers it, and the clear tip in the strip.
+sentinel() {
+    move $CLEAR_BUTTON
+    move 271 460
+    wait_until sentinel-hovered eval '[ "$(differing buttons-normal.png $SHOT 240 450 62 21 "" "" 0)" -ge 130 ]'
+    move 320 60
+    wait_until sentinel-left eval '[ "$(differing buttons-normal.png $SHOT 240 450 62 21 "" "" 0)" -eq 0 ]'
 }
 
 PALETTE_BUTTON="95 459"

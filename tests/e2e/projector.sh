@@ -10,8 +10,7 @@ openbox --sm-disable >wm.log 2>&1 &
 WM_PID=$!
 trap 'rc=$?; stop_pid $WM_PID; (exit $rc); e2e_finish' EXIT
 # The manager is up once it has claimed the screen.
-for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || die "openbox did not start"
+wait_for "window manager up" eval "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
 
 start_tavo
 echo "the window's name"
@@ -25,14 +24,7 @@ geometry() {
     echo "${WIDTH}x$HEIGHT+$X+$Y"
 }
 # wait_geometry WANT: waits for the window manager to give the window that place.
-wait_geometry() {
-    local start=$EPOCHREALTIME
-    until [ "$(geometry)" = "$1" ]; do
-        awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {exit !(b - a > 30)}' && die "window at $(geometry), want $1"
-        sleep 0.1
-    done
-    note "ok window at $1"
-}
+wait_geometry() { wait_for "window at $1" eval '[ "$(geometry)" = "$1" ]'; }
 CENTRED=640x482+640+299
 wait_geometry $CENTRED
 open_lesson
@@ -52,7 +44,7 @@ halved() {
 # all_black X Y W H: no channel of any pixel of the rectangle above 0.
 all_black() { [ "$(convert "$SHOT" -crop "${3}x${4}+${1}+${2}" +repage -format '%[max]' info:)" = 0 ]; }
 black_border() { all_black 0 0 320 1080 && all_black 1600 0 320 1080 && all_black 320 0 1280 58 && all_black 320 1022 1280 58; }
-wait_until 30 fullscreen eval 'halved band_is_back && black_border'
+wait_until fullscreen eval 'halved band_is_back && black_border'
 # Nearest-neighbour: every lesson pixel is a 2x2 square.
 convert fullscreen.png -crop 1280x964+320+58 +repage -sample 50% -sample 200% blocks.png
 convert fullscreen.png -crop 1280x964+320+58 +repage lesson2x.png
@@ -65,16 +57,16 @@ strip_shape() { shape "$SHOT" 1082 946 500 60 "$DARK"; }
 shot before-hover
 plain_strip=$(strip_shape)
 move $((320 + 2 * 95)) $((58 + 2 * 459))
-wait_until 30 fullscreen-hover eval '[ "$(strip_shape)" != "$plain_strip" ]'
+wait_until fullscreen-hover eval '[ "$(strip_shape)" != "$plain_strip" ]'
 xdotool click 1
-wait_until 30 fullscreen-palette halved palette_shown
+wait_until fullscreen-palette halved palette_shown
 
 echo "F11 again: the window"
 xdotool key --window "$WIN" F11
 wait_geometry $CENTRED
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
 WX=$X WY=$Y
-wait_until 30 windowed eval 'band_is_back && palette_shown'
+wait_until windowed eval 'band_is_back && palette_shown'
 
 echo "Esc also leaves full screen"
 xdotool key --window "$WIN" F11

@@ -5,17 +5,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
 top_windows() { xwininfo -root -children | awk '$1 ~ /^0x/ && !/has no name/ {print $1}'; }
-# wait_for WHAT CHECK...: polls CHECK until it holds, 30 s at most.
-wait_for() {
-    local what=$1 start=$EPOCHREALTIME
-    shift
-    until "$@"; do
-        awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {exit !(b - a > 30)}' && die "$what: not within 30 s"
-        sleep 0.05
-    done
-    note "$what after $(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.2f", b - a}') s"
-}
-
 for signal in TERM INT; do
     echo "SIG$signal with the box up"
     rm -rf "app-$signal"

@@ -25,18 +25,19 @@ class=$(xprop -id "$WIN" WM_CLASS)
 note "ok $class"
 
 echo "title screen"
-wait_until 10 title shows_picture "$APP_DIR/tupian/screen.jpg"
+wait_until title shows_picture "$APP_DIR/tupian/screen.jpg"
 # The comparison must tell the two backgrounds apart for any of this to mean something.
 expect_ge "title pixels unlike back.jpg" "$(differing "$SHOT" "$APP_DIR/tupian/back.jpg" 0 0 640 482)" 100000
+# A right click leaves the title. The left click after it, where the palette button will be,
+# opens the lesson; had the right click opened it already, that click would show the palette,
+# which is looked for once the events are known to be handled (below).
 click_at 320 60 3
-sleep 0.5
-shot after-right-click
-expect_eq "pixels changed by a right click" "$(differing title.png "$SHOT" 0 0 640 482 0 0 0)" 0
 
 echo "lesson screen"
-click_at 320 60
-wait_until 5 lesson band_is_back
+click_at $PALETTE_BUTTON
+wait_until lesson band_is_back
 lesson=$SHOT
+cp "$lesson" buttons-normal.png
 # Each button covers its place in the layout: the bands around it already matched back.jpg.
 for button in "palette 57 448 76 23" "clear 240 450 62 21" "help 524 26 34 17" "quit 577 26 34 17"; do
     read -r name x y w h <<<"$button"
@@ -81,11 +82,16 @@ expect_le "prompt ink's bottom edge" "$y1" 182
 reads_as "$lesson" 60 164 240 20 "$DARK" "#000000" "DejaVu Sans 16" '请先单击"元素库"显示命题元素' \
     '请先单击元素库显示命题元素' '请先单击“元素库”显示命题元素' || die "the prompt reads otherwise"
 
-echo "a second click"
+echo "later clicks"
 click_at 320 60
 click_at 200 200
-sleep 0.5
-shot after-second-click
-expect_eq "pixels changed by later clicks" "$(differing "$lesson" "$SHOT" 0 0 640 482 0 0 0)" 0
+sentinel
+palette_shown && die "the palette is shown: the right click on the title opened the lesson"
+# All as the lesson first showed, but the strip with the sentinel's tip and the palette button,
+# which the pointer may have left hovered.
+blanked "$lesson" lesson-blanked.png "381,442 634,475" "57,448 132,470"
+blanked "$SHOT" after-clicks-blanked.png "381,442 634,475" "57,448 132,470"
+expect_eq "pixels changed by the right click and later clicks" \
+    "$(differing lesson-blanked.png after-clicks-blanked.png 0 0 640 482 0 0 0)" 0
 app_alive || die "tavo ended"
 echo "PASS"

@@ -1,12 +1,12 @@
 # Sourced after lib.sh. expect_quits: the program, its quit button just clicked, ends by itself
-# within 5 s with exit status 0.
+# with exit status 0.
 expect_quits() {
-    local i status=0
-    for i in $(seq 50); do
-        app_alive || break
-        sleep 0.1
+    local start=$SECONDS status=0
+    while app_alive; do
+        ((SECONDS - start <= HANG_CEILING)) || die "the quit button did not end the program"
+        sleep 0.05
     done
-    app_alive && die "the quit button did not end the program"
+    note "ended"
     wait "$APP_PID" || status=$?
     APP_PID=""
     expect_eq "exit status" "$status" 0

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +19,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <jpeglib.h>
@@ -33,6 +31,7 @@
 #include "tests/support/AppHarness.h"
 #include "tests/support/PathGuard.h"
 #include "tests/support/PixelProbe.h"
+#include "tests/support/StandInViewer.h"
 
 using namespace tk;
 namespace fs = std::filesystem;
@@ -373,24 +372,19 @@ void StripScenario(const Row& row, const AppHarness::Prepare& privileges) {
 void HelpScenario(const Row& row, const AppHarness::Prepare& privileges) {
     AppHarness h({}, [&](const fs::path& folder) {
         fs::copy_file(BuiltFile("help.CHM"), folder / "help.CHM");
-        // A stand-in viewer that records what it was given.
-        fs::create_directories(folder / "bin");
-        std::ofstream script(folder / "bin" / "xchm");
-        script << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << (folder / "viewer-args").string() << "'\n";
-        script.close();
-        fs::permissions(folder / "bin" / "xchm", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        stand_in_viewer::Install(folder);
         if (privileges) privileges(folder);
     });
     Boxes boxes(h, std::nullopt);
-    const PathGuard path(h.folder() / "bin");
-    const fs::path record = h.folder() / "viewer-args";
-    const std::string argLine = h.folder().string() + "//help.CHM\n";
-    auto waitForRuns = [&](int runs) {
-        std::string expected;
-        for (int i = 0; i < runs; ++i) expected += argLine;
-        for (int i = 0; i < 250 && Slurp(record) != expected; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_EQ(Slurp(record), expected) << "the viewer ran with the help file";
+    const PathGuard path(stand_in_viewer::Bin(h.folder()));
+    auto waitForRuns = [&](std::size_t runs) {
+        const auto calls = stand_in_viewer::WaitForCalls(h.folder(), runs);
+        ASSERT_EQ(calls.size(), runs) << "the viewer ran at each click";
+        for (const auto& args : calls) {
+            ASSERT_EQ(args.size(), 1u) << "one argument, the help file";
+            EXPECT_TRUE(stand_in_viewer::NamesFile(args[0], h.folder() / "help.CHM"))
+                << args[0] << " is not the help file beside the program";
+        }
     };
 
     h.Start();

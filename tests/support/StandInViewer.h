@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// A stand-in for the help viewer: a script named xchm in folder/bin that records each call's
+// arguments, one a line, as a file of its own, written whole before it can be seen.
+namespace stand_in_viewer {
+
+using Call = std::vector<std::string>;
+
+void Install(const std::filesystem::path& folder);
+std::filesystem::path Bin(const std::filesystem::path& folder);
+
+// The calls recorded so far.
+std::vector<Call> Calls(const std::filesystem::path& folder);
+// Waits for at least `count` calls; the ceiling only guards against a hang, the viewer being
+// started by another process that a loaded machine may run late.
+std::vector<Call> WaitForCalls(const std::filesystem::path& folder, std::size_t count);
+
+// Whether an argument names the given file: the same file when both exist, else the same path
+// once doubled separators and "." are taken out.
+bool NamesFile(const std::string& argument, const std::filesystem::path& file);
+
+}  // namespace stand_in_viewer
