@@ -10,6 +10,7 @@
 
 #include "toolkit/backend/DisplayScale.h"
 #include "toolkit/backend/sdl/BoxChildTie.h"
+#include "toolkit/backend/sdl/X11LateWakeup.h"
 #include "toolkit/backend/sdl/X11WindowName.h"
 
 namespace tk {
@@ -79,7 +80,10 @@ public:
         if (frameSurface_) SDL_FreeSurface(frameSurface_);
         for (SDL_Cursor* c : cursors_)
             if (c) SDL_FreeCursor(c);
-        if (window_) SDL_DestroyWindow(window_);
+        if (window_) {
+            if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) IgnoreLateWakeupErrors();
+            SDL_DestroyWindow(window_);
+        }
         if (videoUp_) SDL_Quit();
     }
 
