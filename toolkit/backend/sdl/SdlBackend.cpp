@@ -5,12 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "toolkit/backend/DisplayScale.h"
 #include "toolkit/backend/sdl/BoxChildTie.h"
-#include "toolkit/backend/sdl/X11LateWakeup.h"
+#include "toolkit/backend/sdl/X11EventWait.h"
 #include "toolkit/backend/sdl/X11WindowName.h"
 
 namespace tk {
@@ -80,10 +81,7 @@ public:
         if (frameSurface_) SDL_FreeSurface(frameSurface_);
         for (SDL_Cursor* c : cursors_)
             if (c) SDL_FreeCursor(c);
-        if (window_) {
-            if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) IgnoreLateWakeupErrors();
-            SDL_DestroyWindow(window_);
-        }
+        if (window_) SDL_DestroyWindow(window_);
         if (videoUp_) SDL_Quit();
     }
 
@@ -102,6 +100,7 @@ public:
             return false;
         }
         NameX11Window(window_, request.title);
+        x11Wait_.emplace(window_);
         if (request.icon && request.icon->width > 0) SetIcon(*request.icon);
         return true;
     }
@@ -130,6 +129,7 @@ public:
     }
 
     void WaitEvent() override {
+        if (x11Wait_ && x11Wait_->Usable()) return x11Wait_->Wait();
         // Peek without removing: the event is taken by the next PollEvent.
         SDL_WaitEvent(nullptr);
     }
@@ -318,6 +318,7 @@ private:
     }
 
     SDL_Window* window_ = nullptr;
+    std::optional<X11EventWait> x11Wait_;
     // The factor in a window, and the one in use now with the frame's place in the window.
     DisplayScale windowed_;
     DisplayScale scale_;
