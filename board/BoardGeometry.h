@@ -104,6 +104,11 @@ constexpr const CellColumns& CellOf(int slot) { return kCellColumns[slot - kFirs
 constexpr int kHeaderCellTop = 228, kHeaderCellBottom = 269;
 constexpr int kAnswerCellTop = 275, kAnswerCellBottom = 332;
 
+// An element picked up by key shows here, clear of everything: centred in the empty part of
+// the board left of the words and above the cells, where dragged captions pass.
+constexpr int kHandCentreX = 207;
+constexpr int kHandTop = 175;
+
 // Where the palette writes its two lines.
 constexpr int kPaletteLeft = 50;
 constexpr int kPaletteFirstLineTop = 50;

@@ -104,9 +104,10 @@ std::vector<int> Exercise::Reachable() const {
 
 void Exercise::Choose(int item) {
     if (IsElement(item) && Draggable(item)) {
+        const BoardItem& r = BoardItems[std::size_t(item)];
         TakeUp(item, 0, 0);
         state_.Held = true;
-        PreviewAt(BoardItems[item].Left + kKeyLift, BoardItems[item].Top + kKeyLift);
+        PreviewAt(kHandCentreX - (r.Right - r.Left) / 2, kHandTop);
     } else if (state_.Held && SlotTakes(item, state_.DragItem)) {
         DropOn(item);
     }

@@ -22,9 +22,6 @@ class Exercise {
 public:
     // A press and release no further apart than this, either way, is a click, not a drag.
     static constexpr int kClickSlop = 4;
-    // An element picked up by a key shows this far right of and below its home, so that the
-    // learner sees it lifted off the board.
-    static constexpr int kKeyLift = 6;
 
     // Draws on board, reloading its picture from boardPicturePath; starts from start.
     Exercise(tk::TImage& board, std::string boardPicturePath, const ExerciseState& start = {});
@@ -67,8 +64,9 @@ public:
     // What the keyboard reaches on the board now, in reading order: the elements that may be
     // picked up, then, while one is held, the slots of its kind.
     std::vector<int> Reachable() const;
-    // Enter or Space on a reachable entry: an element is picked up (replacing one held), and
-    // a slot takes the held element by the release rules.
+    // Enter or Space on a reachable entry: an element is picked up (replacing one held) and
+    // shown at the hand place (kHandCentreX, kHandTop); a slot takes the held element by the
+    // release rules.
     void Choose(int item);
 
     // Rebuilds the board as after a drop: a fresh picture with the palette, then the slot

@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Join({{Choose(VerdictTrue)}, ClickOn(SlotConverse)}), 0, SlotConverse, VerdictTrue}),
     [](const auto& info) { return "row" + std::to_string(info.index); });
 
-TEST_F(CarriedElement, AClickedElementShowsUnderThePointerAndAKeyLiftsItBesideItsHome) {
+TEST_F(CarriedElement, AClickedElementShowsUnderThePointerAndOneChosenByKeyAtTheHandPlace) {
     const std::vector<TColor> palette = Pixels();
     const BoardItem& y0 = BoardItems[ConditionY0];
     model.Press(mbLeft, y0.CentreX(), y0.CentreY());
@@ -239,11 +239,14 @@ TEST_F(CarriedElement, AClickedElementShowsUnderThePointerAndAKeyLiftsItBesideIt
     model.LetGo();
     EXPECT_EQ(Pixels(), palette) << "put back: the palette board again";
 
+    const TRect hand{kHandCentreX - 30, kHandTop - 2, kHandCentreX + 30, kHandTop + 24};
+    ASSERT_EQ(Ink(hand), 0);
     model.Choose(ConditionY0);
-    const int lift = Exercise::kKeyLift;
-    EXPECT_NE(Pixels(), palette);
-    EXPECT_GT(Ink({y0.Right, y0.Top + lift, y0.Right + lift + 2, y0.Bottom + lift}), 0)
-        << "the lifted copy reaches past its home";
+    EXPECT_GT(Ink(hand), 20) << "picked up by key, it shows at the hand place";
+    model.Choose(SlotRelation);
+    EXPECT_GT(Ink(hand), 20) << "a slot of the wrong kind leaves it there";
+    model.Choose(SlotP);
+    EXPECT_EQ(Ink(hand), 0) << "dropped, it shows in its slot only";
 }
 
 // The keyboard's targets on the board, as the model lists them.
