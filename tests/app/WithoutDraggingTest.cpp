@@ -126,6 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
             Then({ClickAt(320, 240)}, Then(kLinesByClicks, {On(1), Reach(kClearButtonBounds)})), {1}}),
     [](const auto& info) { return "row" + std::to_string(info.index); });
 
+TEST(WithoutDragging, TheRingOnTheBoardLeavesTheBoardPictureAlone) {
+    AppHarness h;
+    h.Start();
+    h.Click(kPaletteButtonBounds);
+    const PixelImage board = Form1->Ihuitu->Picture().Graphic()->Pixels();
+    h.backend().Key(kTab);
+    h.Frame();
+    ASSERT_EQ(Form1->Keys().RingAround(), BoundsOf(ConditionXEqualsY)) << "the first condition comes first";
+    EXPECT_EQ(Form1->Ihuitu->Picture().Graphic()->Pixels().pixels, board.pixels);
+    const PixelImage frame = h.Frame();
+    EXPECT_EQ(frame.pixels[std::size_t((BoundsOf(ConditionXEqualsY).Top - 2) * frame.width + 60)], 0u)
+        << "the ring is in the frame";
+}
+
 TEST(WithoutDragging, EscWithAnElementHeldStaysInFullScreen) {
     AppHarness h;
     h.Start();

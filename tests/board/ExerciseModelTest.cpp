@@ -52,6 +52,13 @@ TEST(ExerciseRules, TheCheckNamesEachBrokenRuleAndPassesSoundStates) {
          true, "ForwardCorrect 1 against the rule"},
         {"a flag without a verdict", [](ExerciseState& s) { s.ConverseCorrect = true; }, true, "ConverseCorrect"},
         {"a drag after the last release", [](ExerciseState& s) { s.DragItem = 7; }, true, "a drag left behind"},
+        {"an element held with the buttons up",
+         [](ExerciseState& s) {
+             s.Dragging = s.Held = true;
+             s.DragItem = ConditionXEqualsY;
+         },
+         true, nullptr},
+        {"held without a drag", [](ExerciseState& s) { s.Held = true; }, false, "held without a drag"},
     };
     for (const BrokenRule& c : cases) {
         ExerciseState s;
@@ -150,6 +157,8 @@ struct Transition {
     int slot;   // a slot to look at afterwards
     int holds;  // what it holds, 0 empty
 };
+
+void PrintTo(const Transition& t, std::ostream* os) { *os << t.name; }
 
 class WithoutDragging : public CarriedElement, public ::testing::WithParamInterface<Transition> {
 protected:
