@@ -1,6 +1,8 @@
 #include "app/FocusOrder.h"
 
+#include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
+#include "board/BoardGeometry.h"
 #include "toolkit/FocusRing.h"
 
 using namespace tk;
@@ -20,9 +22,22 @@ std::vector<FocusTarget> LessonFocusOrder(TForm1& form) {
                  [&form] { form.FormClick(&form); }}};
     }
     std::vector<FocusTarget> order;
-    // The board's elements and slots go here, before the buttons, in group kBoardGroup.
+    Exercise& exercise = form.BoardExercise();
+    for (const int item : exercise.Reachable()) {
+        const BoardItem& r = BoardItems[std::size_t(item)];
+        const TRect bounds{r.Left, r.Top + kBoardBounds.Top, r.Right, r.Bottom + kBoardBounds.Top};
+        order.push_back({reinterpret_cast<std::uintptr_t>(&r), bounds, kBoardGroup,
+                         [&exercise, item] { exercise.Choose(item); }});
+    }
     for (TControl* button : {static_cast<TControl*>(form.cmdysk), static_cast<TControl*>(form.cmdqc),
-                             static_cast<TControl*>(form.cmdhelp), static_cast<TControl*>(form.Cmdtc)})
-        order.push_back(ControlTarget(*button, kButtonGroup));
+                             static_cast<TControl*>(form.cmdhelp), static_cast<TControl*>(form.Cmdtc)}) {
+        FocusTarget target = ControlTarget(*button, kButtonGroup);
+        // As a press on a button would, pressing it by key puts a held element back first.
+        target.activate = [&exercise, button] {
+            exercise.LetGo();
+            button->Click();
+        };
+        order.push_back(std::move(target));
+    }
     return order;
 }

@@ -90,6 +90,13 @@ void TForm1::BuildLayout() {
     Ihuitu->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         IhuituMouseUp(s, b, sh, x, y);
     };
+    const TMouseEvent offBoard = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        OffBoardMouseDown(s, b, sh, x, y);
+    };
+    OnMouseDown = offBoard;
+    for (TControl* c : {static_cast<TControl*>(Iwenzi), static_cast<TControl*>(tishi), static_cast<TControl*>(cmdysk),
+                        static_cast<TControl*>(cmdhelp), static_cast<TControl*>(Cmdtc), static_cast<TControl*>(cmdqc)})
+        c->OnMouseDown = offBoard;
     cmdysk->OnClick = [this](TObject* s) { cmdyskClick(s); };
     cmdysk->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmdyskMouseMove(s, sh, x, y); };
     cmdhelp->OnClick = [this](TObject* s) { cmdhelpClick(s); };

@@ -70,7 +70,18 @@ void TForm1::FormClick(TObject*) {
 void TForm1::FormMouseMove(TObject*, TShiftState, int, int) {}
 
 void TForm1::FormKeyDown(TObject*, TKey& Key, TShiftState Shift) {
+    // Esc puts a held element back before it may leave full screen.
+    if (Key == kEscape && exercise_ && exercise_->State().Held) {
+        exercise_->LetGo();
+        Key = kNone;
+        return;
+    }
     if (HandleShortcut(*this, Key, Shift)) Key = kNone;
+}
+
+// A press anywhere off the board puts a held element back; a button pressed then still acts.
+void TForm1::OffBoardMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+    if (exercise_) exercise_->LetGo();
 }
 
 void ShowControls() {
@@ -107,6 +118,8 @@ void TForm1::IhuituMouseDown(TObject*, TMouseButton Button, TShiftState, int X, 
 void TForm1::IhuituMouseMove(TObject*, TShiftState, int X, int Y) { exercise_->Move(X, Y); }
 
 // The release runs the board click and the palette action itself (Exercise::DropOn).
-void TForm1::IhuituMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) { exercise_->Release(X, Y); }
+void TForm1::IhuituMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+    exercise_->Release(Button, X, Y);
+}
 
 void TForm1::IhuituClick(TObject*) { exercise_->BoardClick(); }

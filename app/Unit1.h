@@ -43,6 +43,8 @@ public:
     void IhuituClick(tk::TObject* Sender);
     void FormMouseMove(tk::TObject* Sender, tk::TShiftState Shift, int X, int Y);
     void FormKeyDown(tk::TObject* Sender, tk::TKey& Key, tk::TShiftState Shift);
+    // Every press that does not reach the board: the form's surface, the buttons, the strips.
+    void OffBoardMouseDown(tk::TObject* Sender, tk::TMouseButton Button, tk::TShiftState Shift, int X, int Y);
 
 private:
     void BuildLayout();

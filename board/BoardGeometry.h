@@ -44,6 +44,12 @@ constexpr bool IsVerdictWord(int e) { return e == VerdictTrue || e == VerdictFal
 constexpr bool IsRelationPhrase(int e) { return e >= FirstRelation && e <= LastRelation; }
 constexpr bool IsCondition(int e) { return e >= FirstCondition && e <= LastCondition; }
 constexpr bool IsElement(int e) { return e >= 1 && e <= LastElement; }
+// A slot only ever holds elements of its own kind.
+constexpr bool SlotTakes(int slot, int e) {
+    if (slot == SlotP || slot == SlotQ) return IsCondition(e);
+    if (slot == SlotForward || slot == SlotConverse) return IsVerdictWord(e);
+    return slot == SlotRelation && IsRelationPhrase(e);
+}
 
 // One entry of the board (the record the lesson's design calls mt): an element the learner
 // drags, with its caption, or a slot it lands in. Edges are exclusive: a point lies inside when
@@ -97,6 +103,11 @@ constexpr const CellColumns& CellOf(int slot) { return kCellColumns[slot - kFirs
 // The rows of the picture's cells: the headings, then the answers, both ends included.
 constexpr int kHeaderCellTop = 228, kHeaderCellBottom = 269;
 constexpr int kAnswerCellTop = 275, kAnswerCellBottom = 332;
+
+// An element picked up by key shows here, clear of everything: centred in the empty part of
+// the board left of the words and above the cells, where dragged captions pass.
+constexpr int kHandCentreX = 207;
+constexpr int kHandTop = 175;
 
 // Where the palette writes its two lines.
 constexpr int kPaletteLeft = 50;

@@ -1,5 +1,6 @@
 #include "board/Exercise.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "board/BoardDrawing.h"
@@ -36,8 +37,20 @@ bool Exercise::Draggable(int e) const {
 }
 
 void Exercise::Press(TMouseButton button, int X, int Y) {
+    if (state_.Held) {
+        // The element goes on as a drag of this press, to be dropped where it is released;
+        // a right or middle press puts it back.
+        state_.Held = false;
+        if (button != mbLeft) PutBack();
+        return;
+    }
     const int i = ItemAt(X, Y);
-    if (IsElement(i) && button == mbLeft) TakeUp(i, X - BoardItems[i].Left, Y - BoardItems[i].Top);
+    if (IsElement(i) && button == mbLeft) {
+        TakeUp(i, X - BoardItems[i].Left, Y - BoardItems[i].Top);
+        clickPending_ = true;
+        pressX_ = X;
+        pressY_ = Y;
+    }
 }
 
 void Exercise::TakeUp(int element, int grabDX, int grabDY) {
@@ -49,6 +62,7 @@ void Exercise::TakeUp(int element, int grabDX, int grabDY) {
 
 void Exercise::Move(int X, int Y) {
     board_.SetCursor(Draggable(ItemAt(X, Y)) ? crHandPoint : crDefault);
+    if (std::abs(X - pressX_) > kClickSlop || std::abs(Y - pressY_) > kClickSlop) clickPending_ = false;
     PreviewAt(X, Y);
 }
 
@@ -62,7 +76,42 @@ void Exercise::PreviewAt(int X, int Y) {
     DrawAnswers();
 }
 
-void Exercise::Release(int X, int Y) { DropOn(ItemAt(X, Y)); }
+void Exercise::Release(TMouseButton button, int X, int Y) {
+    const bool click = clickPending_ && button == mbLeft && std::abs(X - pressX_) <= kClickSlop &&
+                       std::abs(Y - pressY_) <= kClickSlop;
+    clickPending_ = false;
+    if (click && Draggable(state_.DragItem)) {
+        state_.Held = true;
+        PreviewAt(X, Y);
+        return;
+    }
+    DropOn(ItemAt(X, Y));
+}
+
+void Exercise::LetGo() {
+    if (state_.Held) PutBack();
+}
+
+std::vector<int> Exercise::Reachable() const {
+    std::vector<int> items;
+    for (int e = 1; e <= LastElement; ++e)
+        if (Draggable(e)) items.push_back(e);
+    if (state_.Held)
+        for (int s = kFirstSlot; s <= kLastSlot; ++s)
+            if (SlotTakes(s, state_.DragItem)) items.push_back(s);
+    return items;
+}
+
+void Exercise::Choose(int item) {
+    if (IsElement(item) && Draggable(item)) {
+        const BoardItem& r = BoardItems[std::size_t(item)];
+        TakeUp(item, 0, 0);
+        state_.Held = true;
+        PreviewAt(kHandCentreX - (r.Right - r.Left) / 2, kHandTop);
+    } else if (state_.Held && SlotTakes(item, state_.DragItem)) {
+        DropOn(item);
+    }
+}
 
 void Exercise::Store(int slot) {
     state_.Slot(slot).Filled = true;
@@ -73,7 +122,7 @@ void Exercise::DropOn(int s) {
     // Whatever happens below, this ends the drag: a failing redraw must not leave a drag
     // behind that every later move would try to preview again.
     const ScopeGuard endDrag([this] {
-        state_.Dragging = false;
+        state_.Dragging = state_.Held = clickPending_ = false;
         state_.DragItem = NoElement;
     });
     const int e = state_.DragItem;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/ExerciseState.h"
 #include "toolkit/Types.h"
@@ -19,6 +20,9 @@ class TImage;
 // rules.
 class Exercise {
 public:
+    // A press and release no further apart than this, either way, is a click, not a drag.
+    static constexpr int kClickSlop = 4;
+
     // Draws on board, reloading its picture from boardPicturePath; starts from start.
     Exercise(tk::TImage& board, std::string boardPicturePath, const ExerciseState& start = {});
 
@@ -31,10 +35,13 @@ public:
 
     // The board's mouse events (IhuituMouseDown, IhuituMouseMove, IhuituMouseUp, IhuituClick).
     // A left press on an element takes it up whatever the stage; a move sets the cursor and
-    // shows the preview; a release of any button drops there.
+    // shows the preview; a release of any button drops there. A left click on a draggable
+    // element instead keeps it held: it follows the pointer with the buttons up, a left press
+    // carries it to that press's release, which drops it by the same rules, and any other
+    // press puts it back.
     void Press(tk::TMouseButton button, int X, int Y);
     void Move(int X, int Y);
-    void Release(int X, int Y);
+    void Release(tk::TMouseButton button, int X, int Y);
     // With P and Q both filled, shows both implication lines and moves the stage from 1 to 3.
     void BoardClick();
 
@@ -50,6 +57,18 @@ public:
     void DropOn(int item);
     // Ends the drag without storing anything, as a release over empty board does.
     void PutBack() { DropOn(NoElement); }
+    // Puts a held element back, for a press off the board, Esc or a button pressed by key;
+    // nothing when none is held.
+    void LetGo();
+
+    // What the keyboard reaches on the board now, in reading order: the elements that may be
+    // picked up, then, while one is held, the slots of its kind.
+    std::vector<int> Reachable() const;
+    // Enter or Space on a reachable entry: an element is picked up (replacing one held) and
+    // shown at the hand place (kHandCentreX, kHandTop); a slot takes the held element by the
+    // release rules.
+    void Choose(int item);
+
     // Rebuilds the board as after a drop: a fresh picture with the palette, then the slot
     // contents, the implication lines and the verdicts; the verdicts' stage rule applies.
     void Redraw();
@@ -66,4 +85,7 @@ private:
     tk::TImage& board_;
     std::string boardPicturePath_;
     ExerciseState state_;
+    // A left press took an element up here and the pointer has kept within kClickSlop of it.
+    bool clickPending_ = false;
+    int pressX_ = 0, pressY_ = 0;
 };

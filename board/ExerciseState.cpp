@@ -4,22 +4,12 @@
 
 #include "board/Judgement.h"
 
-namespace {
-
-bool KindFits(int slot, int e) {
-    if (slot == SlotP || slot == SlotQ) return IsCondition(e);
-    if (slot == SlotForward || slot == SlotConverse) return IsVerdictWord(e);
-    return IsRelationPhrase(e);
-}
-
-}  // namespace
-
 std::string ExerciseState::Violations(bool buttonsReleased) const {
     std::ostringstream why;
     if (Stage != StageNoPalette && Stage != StagePQ && Stage != StageVerdicts && Stage != StageRelation)
         why << "Stage is " << Stage << "; ";
     for (int s = kFirstSlot; s <= kLastSlot; ++s)
-        if (Slot(s).Filled && !KindFits(s, Slot(s).Content))
+        if (Slot(s).Filled && !SlotTakes(s, Slot(s).Content))
             why << "slot " << s << " holds " << Slot(s).Content << "; ";
     const SlotContent& p = Slot(SlotP);
     const SlotContent& q = Slot(SlotQ);
@@ -30,7 +20,9 @@ std::string ExerciseState::Violations(bool buttonsReleased) const {
     const bool converseRule = c.Filled && VerdictIsRight(SlotConverse, c.Content, p.Content, q.Content);
     if (ForwardCorrect != forwardRule) why << "ForwardCorrect " << ForwardCorrect << " against the rule; ";
     if (ConverseCorrect != converseRule) why << "ConverseCorrect " << ConverseCorrect << " against the rule; ";
-    if (buttonsReleased && (Dragging || DragItem != NoElement))
+    if (Held && !Dragging) why << "held without a drag; ";
+    // A held element waits for the next click with every button up, as it should.
+    if (buttonsReleased && !Held && (Dragging || DragItem != NoElement))
         why << "a drag left behind (Dragging " << Dragging << ", DragItem " << DragItem << "); ";
     return why.str();
 }

@@ -26,6 +26,9 @@ struct ExerciseState {
     int Stage = StageNoPalette;
     int DragItem = NoElement;  // the element taken up, 0 none
     bool Dragging = false;
+    // The carried element stays up with no button down: it was picked up by a click or a key,
+    // and the next click or key decides where it goes. Only ever set while Dragging.
+    bool Held = false;
     int GrabDX = 0;  // the grab point's distance from the element's left edge
     int GrabDY = 0;  // ... and from its top edge
     bool PSideShown = false;  // the P side of the two implication lines is drawn

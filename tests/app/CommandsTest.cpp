@@ -117,7 +117,7 @@ TEST(Commands, PaletteMidExerciseKeepsTheStateAndTheNextRedrawBringsItBack) {
     const int linesOnly = AnswerInk(h.Frame());
     EXPECT_GT(linesOnly, 100);
     EXPECT_LT(linesOnly, AnswerInk(withLines)) << "but not P and Q themselves";
-    h.Drag(470, 22, 470, 25);  // a verdict word let go over its own place: stored nowhere, board redrawn
+    h.Drag(470, 22, 470, 28);  // a verdict word dragged and let go over its own place: stored nowhere, board redrawn
     EXPECT_EQ(Crop(h.Frame(), kBoard).pixels, withLinesBoard.pixels);
 }
 

@@ -6,6 +6,7 @@
 #include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "board/BoardItems.h"
+#include "tests/app/Answers.h"
 #include "tests/support/AppHarness.h"
 
 using namespace tk;
@@ -32,14 +33,7 @@ const Act kClear{Act::Clear};
 int CentreX(int i) { return BoardItems[i].CentreX(); }
 int CentreY(int i) { return BoardItems[i].CentreY(); }
 
-// What a slot holds: its element, or 0 when empty.
-int Held(int slot) { return State().Slot(slot).Filled ? State().Slot(slot).Content : 0; }
-
-struct Expect {
-    int stage;
-    int p = 0, q = 0, forward = 0, converse = 0, relation = 0;
-    bool forwardRight = false, converseRight = false;
-};
+using Expect = Answers;
 
 struct Row {
     const char* name;
@@ -76,15 +70,7 @@ TEST_P(Exercise, Script) {
     AppHarness h;
     h.Start();
     for (const Act& a : row.acts) Play(h, a);
-    const Expect& e = row.expect;
-    EXPECT_EQ(State().Stage, e.stage);
-    EXPECT_EQ(Held(SlotP), e.p);
-    EXPECT_EQ(Held(SlotQ), e.q);
-    EXPECT_EQ(Held(SlotForward), e.forward);
-    EXPECT_EQ(Held(SlotConverse), e.converse);
-    EXPECT_EQ(Held(SlotRelation), e.relation);
-    EXPECT_EQ(State().ForwardCorrect, e.forwardRight);
-    EXPECT_EQ(State().ConverseCorrect, e.converseRight);
+    ExpectAnswers(row.expect);
     EXPECT_FALSE(State().Dragging) << "no drag outlives its release";
     EXPECT_EQ(State().DragItem, 0);
     EXPECT_TRUE(h.backend().boxes.empty());

@@ -41,7 +41,7 @@ protected:
         ASSERT_GE(s.Stage, 1) << "a stage in which something can be dragged";
         Exercise model(board, BoardFile(), s);
         model.TakeUp(s.Stage == 1 ? 8 : s.Stage == 3 ? 1 : 3, 0, 0);
-        model.Release(300, 200);
+        model.Release(mbLeft, 300, 200);
         s = model.State();
         ASSERT_FALSE(s.Dragging);
     }

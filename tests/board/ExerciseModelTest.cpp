@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardItems.h"
 #include "board/Exercise.h"
 #include "tests/board/BoardOnForm.h"
 #include "tests/support/PixelProbe.h"
@@ -51,6 +52,13 @@ TEST(ExerciseRules, TheCheckNamesEachBrokenRuleAndPassesSoundStates) {
          true, "ForwardCorrect 1 against the rule"},
         {"a flag without a verdict", [](ExerciseState& s) { s.ConverseCorrect = true; }, true, "ConverseCorrect"},
         {"a drag after the last release", [](ExerciseState& s) { s.DragItem = 7; }, true, "a drag left behind"},
+        {"an element held with the buttons up",
+         [](ExerciseState& s) {
+             s.Dragging = s.Held = true;
+             s.DragItem = ConditionXEqualsY;
+         },
+         true, nullptr},
+        {"held without a drag", [](ExerciseState& s) { s.Held = true; }, false, "held without a drag"},
     };
     for (const BrokenRule& c : cases) {
         ExerciseState s;
@@ -118,6 +126,168 @@ TEST_F(CarriedElement, PutBackStoresNothingAndAnUndraggableElementNeitherShowsNo
     EXPECT_FALSE(State().Slot(SlotForward).Filled);
     EXPECT_FALSE(State().Dragging);
     EXPECT_EQ(State().DragItem, NoElement);
+}
+
+// Each step is one call on the model, in board coordinates.
+struct Step {
+    enum Kind { Down, Move, Up, LetGo, Choose } kind;
+    int x = 0, y = 0;
+    TMouseButton button = mbLeft;
+};
+Step Down(int x, int y, TMouseButton b = mbLeft) { return {Step::Down, x, y, b}; }
+Step MoveTo(int x, int y) { return {Step::Move, x, y}; }
+Step Up(int x, int y, TMouseButton b = mbLeft) { return {Step::Up, x, y, b}; }
+// A left click where the platform reports one: the board click comes before the release.
+std::vector<Step> Click(int x, int y) { return {Down(x, y), Up(x, y)}; }
+std::vector<Step> ClickOn(int item) { return Click(BoardItems[item].CentreX(), BoardItems[item].CentreY()); }
+const Step kLetGo{Step::LetGo};
+Step Choose(int item) { return {Step::Choose, item}; }
+
+std::vector<Step> Join(std::initializer_list<std::vector<Step>> parts) {
+    std::vector<Step> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+struct Transition {
+    const char* name;
+    int stage;  // where the row starts: 1, or 3 with x=y in P and x2=y2 in Q
+    std::vector<Step> steps;
+    int held;   // the element held afterwards, 0 none
+    int slot;   // a slot to look at afterwards
+    int holds;  // what it holds, 0 empty
+};
+
+void PrintTo(const Transition& t, std::ostream* os) { *os << t.name; }
+
+class WithoutDragging : public CarriedElement, public ::testing::WithParamInterface<Transition> {
+protected:
+    void Play(const Step& s) {
+        switch (s.kind) {
+            case Step::Down: model.Press(s.button, s.x, s.y); break;
+            case Step::Move: model.Move(s.x, s.y); break;
+            case Step::Up:
+                if (s.button == mbLeft && s.x >= 0 && s.y >= 0 && s.x < kBoardWidth && s.y < kBoardHeight)
+                    model.BoardClick();
+                model.Release(s.button, s.x, s.y);
+                break;
+            case Step::LetGo: model.LetGo(); break;
+            case Step::Choose: model.Choose(s.x); break;
+        }
+    }
+};
+
+TEST_P(WithoutDragging, Transition) {
+    const Transition& t = GetParam();
+    if (t.stage == StageVerdicts)
+        for (const auto& s : Join({ClickOn(ConditionXEqualsY), ClickOn(SlotP), ClickOn(ConditionSquares), ClickOn(SlotQ)}))
+            Play(s);
+    ASSERT_EQ(State().Stage, t.stage);
+    for (const Step& s : t.steps) Play(s);
+    EXPECT_EQ(State().Held ? State().DragItem : 0, t.held);
+    EXPECT_EQ(State().Dragging, t.held != 0) << "a held element is the only drag with the buttons up";
+    EXPECT_EQ(State().Slot(t.slot).Filled ? State().Slot(t.slot).Content : 0, t.holds);
+    EXPECT_EQ(State().Violations(true), "");
+}
+
+const int kX = BoardItems[ConditionX0].CentreX(), kY = BoardItems[ConditionX0].CentreY();
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WithoutDragging,
+    ::testing::Values(
+        Transition{"a click picks a draggable element up", StagePQ, ClickOn(ConditionX0), ConditionX0, SlotP, 0},
+        Transition{"moves within the slop still make a click", StagePQ,
+                   {Down(kX, kY), MoveTo(kX + Exercise::kClickSlop, kY - Exercise::kClickSlop),
+                    Up(kX + Exercise::kClickSlop, kY - Exercise::kClickSlop)},
+                   ConditionX0, SlotP, 0},
+        Transition{"one pixel more is a drag, let go over its own place", StagePQ,
+                   {Down(kX, kY), MoveTo(kX + Exercise::kClickSlop + 1, kY), MoveTo(kX, kY), Up(kX, kY)}, 0, SlotP, 0},
+        Transition{"a right release of a left press is no click", StagePQ,
+                   {Down(kX, kY), Down(kX, kY, mbRight), Up(kX, kY, mbRight), Up(kX, kY)}, 0, SlotP, 0},
+        Transition{"an element that may not move now is not picked up", StagePQ, ClickOn(VerdictTrue), 0, SlotP, 0},
+        Transition{"the next click on a slot drops there", StagePQ, Join({ClickOn(ConditionX0), ClickOn(SlotP)}), 0,
+                   SlotP, ConditionX0},
+        Transition{"the pointer moving with no button carries it along", StagePQ,
+                   Join({ClickOn(ConditionX0), {MoveTo(300, 200), MoveTo(40, 300)}, Click(40, 300)}), 0, SlotP,
+                   ConditionX0},
+        Transition{"a click on the wrong kind of slot stores nothing", StagePQ,
+                   Join({ClickOn(ConditionX0), ClickOn(SlotForward)}), 0, SlotForward, 0},
+        Transition{"a click on empty board puts it back", StagePQ, Join({ClickOn(ConditionX0), Click(300, 200)}), 0,
+                   SlotP, 0},
+        Transition{"a click on another element puts it back, picking nothing up", StagePQ,
+                   Join({ClickOn(ConditionX0), ClickOn(ConditionY0), ClickOn(SlotP)}), 0, SlotP, 0},
+        Transition{"a right press puts it back", StagePQ,
+                   Join({ClickOn(ConditionX0), {Down(40, 300, mbRight), Up(40, 300, mbRight)}}), 0, SlotP, 0},
+        Transition{"letting go puts it back", StagePQ, Join({ClickOn(ConditionX0), {kLetGo}}), 0, SlotP, 0},
+        Transition{"a press on a slot dragged away lands where released", StagePQ,
+                   Join({ClickOn(ConditionX0), {Down(40, 300), MoveTo(80, 300), MoveTo(120, 300), Up(120, 300)}}), 0,
+                   SlotQ, ConditionX0},
+        Transition{"the same condition is still refused in Q", StagePQ,
+                   Join({ClickOn(ConditionX0), ClickOn(SlotP), ClickOn(ConditionX0), ClickOn(SlotQ)}), 0, SlotQ, 0},
+        Transition{"a key picks up and a key drops", StagePQ, {Choose(ConditionY0), Choose(SlotQ)}, 0, SlotQ,
+                   ConditionY0},
+        Transition{"a key on another element holds that one instead", StagePQ,
+                   {Choose(ConditionY0), Choose(ConditionXY0)}, ConditionXY0, SlotQ, 0},
+        Transition{"a key on the wrong slot keeps it held", StagePQ, {Choose(ConditionY0), Choose(SlotRelation)},
+                   ConditionY0, SlotRelation, 0},
+        Transition{"a key on a slot with nothing held does nothing", StagePQ, {Choose(SlotP)}, 0, SlotP, 0},
+        Transition{"verdicts by click are judged as dropped ones", StageVerdicts,
+                   Join({ClickOn(VerdictFalse), ClickOn(SlotForward)}), 0, SlotForward, VerdictFalse},
+        Transition{"a verdict held by key, then clicked into place", StageVerdicts,
+                   Join({{Choose(VerdictTrue)}, ClickOn(SlotConverse)}), 0, SlotConverse, VerdictTrue}),
+    [](const auto& info) { return "row" + std::to_string(info.index); });
+
+TEST_F(CarriedElement, AClickedElementShowsUnderThePointerAndOneChosenByKeyAtTheHandPlace) {
+    const std::vector<TColor> palette = Pixels();
+    const BoardItem& y0 = BoardItems[ConditionY0];
+    model.Press(mbLeft, y0.CentreX(), y0.CentreY());
+    model.Release(mbLeft, y0.CentreX(), y0.CentreY());
+    model.Move(300, 200);
+    const TRect under{296, 194, 340, 216};
+    EXPECT_GT(Ink(under), 20) << "it follows the pointer with the button up";
+    model.LetGo();
+    EXPECT_EQ(Pixels(), palette) << "put back: the palette board again";
+
+    const TRect hand{kHandCentreX - 30, kHandTop - 2, kHandCentreX + 30, kHandTop + 24};
+    ASSERT_EQ(Ink(hand), 0);
+    model.Choose(ConditionY0);
+    EXPECT_GT(Ink(hand), 20) << "picked up by key, it shows at the hand place";
+    model.Choose(SlotRelation);
+    EXPECT_GT(Ink(hand), 20) << "a slot of the wrong kind leaves it there";
+    model.Choose(SlotP);
+    EXPECT_EQ(Ink(hand), 0) << "dropped, it shows in its slot only";
+}
+
+// The keyboard's targets on the board, as the model lists them.
+struct Reach {
+    const char* name;
+    int stage;
+    int held;
+    std::vector<int> items;
+};
+
+TEST_F(CarriedElement, TheKeyboardReachesWhatTheStageAllowsAndTheSlotsOfTheHeldKind) {
+    const std::vector<int> conditions{7, 8, 9, 10, 11, 12, 13, 14};
+    auto with = [](std::vector<int> a, std::initializer_list<int> more) {
+        a.insert(a.end(), more);
+        return a;
+    };
+    const Reach cases[] = {
+        {"no palette yet", StageNoPalette, 0, {}},
+        {"conditions", StagePQ, 0, conditions},
+        {"a condition held", StagePQ, ConditionXY0, with(conditions, {SlotP, SlotQ})},
+        {"verdict words", StageVerdicts, 0, {1, 2}},
+        {"a verdict word held", StageVerdicts, VerdictFalse, {1, 2, SlotForward, SlotConverse}},
+        {"relation phrases", StageRelation, 0, {3, 4, 5, 6}},
+        {"a relation phrase held", StageRelation, RelationBoth, {3, 4, 5, 6, SlotRelation}},
+    };
+    for (const Reach& c : cases) {
+        ExerciseState start;
+        start.Stage = c.stage;
+        Exercise m{board, BoardFile(), start};
+        if (c.held) m.Choose(c.held);
+        EXPECT_EQ(m.Reachable(), c.items) << c.name;
+    }
 }
 
 }  // namespace
