@@ -150,6 +150,19 @@ TEST(BmpDecoder, TopDownMatchesBottomUpAtEveryDepth) {
     }
 }
 
+// Wide 24-bit rows are widened several pixels at a time and finished one by one: every width
+// around those steps, each pixel a colour of its own so a shifted or swapped one shows.
+TEST(BmpDecoder, TwentyFourBitRowsOfEveryWidth) {
+    for (int width = 1; width <= 21; ++width) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        std::vector<std::uint32_t> pixels;
+        for (int i = 0; i < width * 3; ++i) pixels.push_back((0x9E3779u * std::uint32_t(i + 1)) & 0xFFFFFF);
+        const tk::PixelImage picture = Picture(width, 3, pixels);
+        EXPECT_EQ(Decode(EncodePicture(picture, 24, false)).pixels, picture.pixels);
+        EXPECT_EQ(Decode(EncodePicture(picture, 24, true)).pixels, picture.pixels);
+    }
+}
+
 TEST(BmpDecoder, PixelOffsetLocatesPixelData) {
     // Bytes between the colour table and the pixels must be skipped, as the file header says.
     BmpFile file = EncodePicture(Picture(2, 1, {0x123456, 0x654321}), 8, false);

@@ -9,6 +9,11 @@
 #include "toolkit/codecs/BmpRle.h"
 #include "toolkit/codecs/ByteReader.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TK_BMP_SHUFFLE 1
+#endif
+
 namespace tk {
 namespace {
 
@@ -28,6 +33,29 @@ std::uint32_t FromMasks(std::uint32_t stored, const BmpLayout& layout) {
     }
     return rgb;
 }
+
+// Widens the leading pixels of a 24-bit row four at a time, where the processor can shuffle
+// bytes: a reloaded board is 215 000 pixels, decoded at every pointer move. Returns how many
+// were done; each load reads 16 bytes, so the last pixels are left to the caller.
+#ifdef TK_BMP_SHUFFLE
+__attribute__((target("ssse3"))) unsigned Widen24Shuffled(const std::uint8_t* row, unsigned width,
+                                                          std::uint32_t* out) {
+    const __m128i order = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    unsigned x = 0;
+    for (; x + 6 <= width; x += 4) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 3 * std::size_t{x}));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_shuffle_epi8(in, order));
+    }
+    return x;
+}
+
+unsigned Widen24(const std::uint8_t* row, unsigned width, std::uint32_t* out) {
+    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    return shuffles ? Widen24Shuffled(row, width, out) : 0;
+}
+#else
+unsigned Widen24(const std::uint8_t*, unsigned, std::uint32_t*) { return 0; }
+#endif
 
 void DecodeRow(std::span<const std::uint8_t> row, const BmpLayout& layout, std::uint32_t* out) {
     const unsigned width = static_cast<unsigned>(layout.width);
@@ -52,7 +80,7 @@ void DecodeRow(std::span<const std::uint8_t> row, const BmpLayout& layout, std::
         case 24: {
             // Blue, green, red in memory order is 0x..RRGGBB as a little-endian word: one load
             // and a mask a pixel. The last pixel is read by bytes, as its word may pass the row.
-            unsigned x = 0;
+            unsigned x = Widen24(row.data(), width, out);
             if constexpr (std::endian::native == std::endian::little) {
                 for (; x + 1 < width; ++x) {
                     std::uint32_t word;

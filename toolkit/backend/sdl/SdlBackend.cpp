@@ -200,18 +200,33 @@ private:
     // The lesson takes no typed text: shortcuts arrive as key events, which need no input
     // method. SDL opens one all the same, and the X input method would parse the locale's
     // whole compose table (some 6000 lines, half of SDL's start-up) for it; it is given an
-    // empty table instead, for SDL's start only, so that programs started later see the
-    // user's own setting.
+    // empty table instead. For the same input method SDL also joins the session bus, and with
+    // none running the bus library forks to start one, which cost more than all the rest of
+    // SDL's start; SDL is given a bus address that refuses at once, and keeps the screen awake
+    // through the X server instead. Both hold for SDL's start only, so that programs started
+    // later (the help viewer) see the user's own settings.
     static bool InitVideo() {
-        const char* const kComposeFile = "XCOMPOSEFILE";
-        const char* user = std::getenv(kComposeFile);
-        const std::string saved = user ? user : "";
-        setenv(kComposeFile, "/dev/null", 1);
+        struct Override {
+            const char* name;
+            const char* value;
+            bool had;
+            std::string saved;
+        };
+        Override overrides[] = {{"XCOMPOSEFILE", "/dev/null", false, {}},
+                                {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", false, {}}};
+        for (Override& o : overrides) {
+            const char* user = std::getenv(o.name);
+            o.had = user != nullptr;
+            if (user) o.saved = user;
+            setenv(o.name, o.value, 1);
+        }
         const bool up = SDL_Init(SDL_INIT_VIDEO) == 0;
-        if (user)
-            setenv(kComposeFile, saved.c_str(), 1);
-        else
-            unsetenv(kComposeFile);
+        for (const Override& o : overrides) {
+            if (o.had)
+                setenv(o.name, o.saved.c_str(), 1);
+            else
+                unsetenv(o.name);
+        }
         return up;
     }
 
