@@ -99,7 +99,9 @@ TEST(LessonKeys, F11TogglesFullScreenAndEscLeavesIt) {
         h.backend().Key(s.key);
         h.Frame();
         EXPECT_EQ(h.backend().FullScreen(), s.fullScreen) << int(s.key);
-        if (s.key == kF11) EXPECT_GT(h.backend().Presented(), presented) << "a whole frame follows the change";
+        if (s.key == kF11) {
+            EXPECT_GT(h.backend().Presented(), presented) << "a whole frame follows the change";
+        }
     }
 }
 

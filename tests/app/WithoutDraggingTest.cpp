@@ -29,7 +29,7 @@ struct Act {
     enum Kind { Click, Move, Key, Reach } kind;
     int x = 0, y = 0;  // Click, Move: window point. Key: the key.
     TMouseButton button = mbLeft;
-    TRect ring;  // Reach: Tab until the ring is here, then Enter
+    TRect ring{};  // Reach: Tab until the ring is here, then Enter
 };
 
 // A left click in the middle of a board entry, after the pointer came there with no button.

@@ -139,7 +139,9 @@ TEST(HelpFile, PagesExplainTheLessonAndEveryButtonAndTheIndexReachesThemAll) {
     for (const std::string& page : pages) {
         const std::string html = Extract(help, page);
         EXPECT_NE(html.find("charset=utf-8"), std::string::npos) << page;
-        if (page != "/index.html") EXPECT_NE(index.find("href=\"" + page.substr(1) + "\""), std::string::npos) << page;
+        if (page != "/index.html") {
+            EXPECT_NE(index.find("href=\"" + page.substr(1) + "\""), std::string::npos) << page;
+        }
         all += html;
     }
     for (const char* term : {"命题", "真命题", "假命题", "⟹", "充分条件", "必要条件", "充要条件", "充分非必要条件",
