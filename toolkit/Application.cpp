@@ -128,6 +128,9 @@ void TApplication::Run() {
     while (!terminated_) {
         ProcessMessages();
         if (terminated_) break;
+        // Events handled while composing left marks; those events are gone from the queue, so
+        // waiting for another one would keep the frame they changed off the screen.
+        if (mainForm_->UpdatePending()) continue;
         backend_->WaitEvent();
     }
 }

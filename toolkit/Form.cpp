@@ -99,6 +99,12 @@ void TForm::Update() {
     if (Application) Application->Present(*this, area);
 }
 
+bool TForm::UpdatePending() {
+    if (composing_ > 0) return false;
+    FollowFocusRing();
+    return !dirty_.Empty();
+}
+
 void TForm::ControlsChanged() { mouse_.Refresh(); }
 
 }  // namespace tk

@@ -60,6 +60,9 @@ public:
     // Paints and presents now if anything is marked; a nested call during composition waits
     // for the outer one to finish instead.
     void Update();
+    // Marks are left for a further frame: events handled while a frame was composed (a
+    // control's paint may process messages) changed what it shows.
+    bool UpdatePending();
     void Repaint() {
         Invalidate();
         Update();

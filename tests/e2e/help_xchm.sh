@@ -16,7 +16,7 @@ cleanup_xchm() {
     [ -n "$XCHM" ] && pid=$(xdotool getwindowpid "$XCHM" 2>/dev/null) && kill "$pid" 2>/dev/null
     return 0
 }
-trap 'rc=$?; cleanup_xchm; (exit $rc); e2e_finish' EXIT
+at_finish cleanup_xchm
 
 move $HELP_BUTTON
 xdotool click 1

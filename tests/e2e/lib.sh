@@ -35,6 +35,11 @@ e2e_init() {
     start_x
 }
 
+# at_finish COMMAND: a cleanup step of the test's own (a helper it started), run when the test
+# ends however it ends, before the program and the X server are stopped.
+FINISH_STEPS=()
+at_finish() { FINISH_STEPS+=("$1"); }
+
 die() {
     echo "FAIL: $*" >&2
     exit 1
@@ -43,8 +48,9 @@ die() {
 note() { echo "  $*"; }
 
 e2e_finish() {
-    local rc=$?
+    local rc=$? step
     set +e
+    for step in "${FINISH_STEPS[@]}"; do eval "$step"; done
     if [ -n "$APP_PID" ]; then
         # A message box of the program lives in a child process of its own.
         local child
@@ -76,8 +82,8 @@ stop_pid() {
         sleep 0.1
     done
     running "$1" && kill -9 "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
-    return 0
+    # Its status is that of a killed process; under set -e it must not end the caller's cleanup.
+    wait "$1" 2>/dev/null || true
 }
 
 # Our own X server on the first free display; -noreset keeps atoms when the last client leaves.

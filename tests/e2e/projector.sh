@@ -8,7 +8,7 @@ e2e_init "$@"
 command -v openbox >/dev/null || die "openbox is missing (scripts/setup.sh installs it)"
 openbox --sm-disable >wm.log 2>&1 &
 WM_PID=$!
-trap 'rc=$?; stop_pid $WM_PID; (exit $rc); e2e_finish' EXIT
+at_finish 'stop_pid $WM_PID'
 # The manager is up once it has claimed the screen.
 wait_for "window manager up" eval "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
 
@@ -24,7 +24,10 @@ geometry() {
     echo "${WIDTH}x$HEIGHT+$X+$Y"
 }
 # wait_geometry WANT: waits for the window manager to give the window that place.
-wait_geometry() { wait_for "window at $1" eval '[ "$(geometry)" = "$1" ]'; }
+wait_geometry() {
+    WANT=$1
+    wait_for "window at $1" eval '[ "$(geometry)" = "$WANT" ]'
+}
 CENTRED=640x482+640+299
 wait_geometry $CENTRED
 open_lesson
@@ -62,15 +65,23 @@ xdotool click 1
 wait_until fullscreen-palette halved palette_shown
 
 echo "F11 again: the window"
+# The window shows what full screen showed, at its own size. The palette button is left out: its
+# hovered look ends when the window shrinks away from the pointer.
+convert fullscreen-palette.png -crop 1280x964+320+58 +repage -sample 50% palette-1x.png
+blanked palette-1x.png palette-unhovered.png "57,448 132,470"
+same_lesson() {
+    blanked "$SHOT" shot-unhovered.png "57,448 132,470"
+    [ "$(differing shot-unhovered.png palette-unhovered.png 0 0 640 482 0 0 0)" -eq 0 ]
+}
 xdotool key --window "$WIN" F11
 wait_geometry $CENTRED
-eval "$(xdotool getwindowgeometry --shell "$WIN")"
-WX=$X WY=$Y
-wait_until windowed eval 'band_is_back && palette_shown'
+wait_until windowed same_lesson
 
-echo "Esc also leaves full screen"
+echo "F11 once more, then Esc: full screen and back"
 xdotool key --window "$WIN" F11
 wait_geometry 1920x1080+0+0
+wait_until fullscreen-again eval 'halved same_lesson && black_border'
 xdotool key --window "$WIN" Escape
 wait_geometry $CENTRED
+wait_until windowed-again same_lesson
 echo "PASS"

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
 #include "toolkit/codecs/Errors.h"
 #include "toolkit/Form.h"
+#include "toolkit/GraphicControl.h"
 #include "toolkit/QueueBackend.h"
 
 using namespace tk;
@@ -58,6 +60,71 @@ TEST(Application, AnErrorEndsItsHandlerAndTheLoopGoesOn) {
     EXPECT_EQ(backend->boxes[0].title, app.Title());
     EXPECT_TRUE(backend->WindowOpen());
     EXPECT_GE(backend->Presented(), 1);
+}
+
+// Notes the colour the window shows at (30, 30) each time the loop goes to wait for an event.
+class WaitWatcher : public QueueBackend {
+public:
+    void WaitEvent() override {
+        const PixelImage& shown = LastFrame();
+        shownAtWait.push_back(shown.pixels.empty() ? 0 : shown.pixels[30 * std::size_t(shown.width) + 30] & 0xFFFFFF);
+        QueueBackend::WaitEvent();
+    }
+    std::vector<TColor> shownAtWait;
+};
+
+// Paints, then answers events as the picture button does; `arriving` come in while it paints.
+class Yielding : public TGraphicControl {
+public:
+    Yielding(TForm* owner, QueueBackend& backend) : TGraphicControl(owner), backend_(backend) {
+        SetBounds(0, 0, 10, 10);
+    }
+    std::vector<Event> arriving;
+
+protected:
+    void Paint() override {
+        for (const Event& e : arriving) backend_.Push(e);
+        arriving.clear();
+        Application->ProcessMessages();
+    }
+
+private:
+    QueueBackend& backend_;
+};
+
+// Each click paints the window in the next colour.
+class Shades : public TForm {
+public:
+    Shades() {
+        SetClientSize(50, 50);
+        OnPaint = [this](TObject*) {
+            Canvas().Brush.Color = shades[std::size_t(clicks) % 3];
+            Canvas().FillRect({0, 0, 50, 50});
+        };
+        OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+            ++clicks;
+            Invalidate();
+        };
+    }
+    const TColor shades[3] = {clBlack, RGB(0, 0, 255), clRed};
+    int clicks = 0;
+};
+
+// An event handled while a frame is composed changes the next frame. Its event is gone from the
+// queue, so the loop must show that frame before it waits, not when some other event comes.
+TEST(Application, WhatChangedWhileComposingIsShownBeforeTheLoopWaits) {
+    auto* backend = new WaitWatcher;
+    TApplication app{std::unique_ptr<Backend>(backend)};
+    Shades* form = nullptr;
+    app.CreateForm(form);
+    Yielding control(form, *backend);
+    ASSERT_TRUE(app.ShowMainForm());
+    backend->Down(30, 30);
+    control.arriving = {{Event::Type::MouseDown, 30, 30}};
+    app.Run();
+    EXPECT_EQ(form->clicks, 2);
+    ASSERT_FALSE(backend->shownAtWait.empty());
+    EXPECT_EQ(backend->shownAtWait.front(), clRed) << "the second click's frame was left unshown while waiting";
 }
 
 TEST(Application, TheReporterReplacesTheBox) {

@@ -139,17 +139,23 @@ public:
         if (!window_) return;
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface) return;
-        // A new surface (the window changed size) starts black: the border around the lesson.
+        // A new surface (the window changed size) starts black, the border around the lesson, and
+        // takes the whole frame. The window's pixels were lost then, and on an expose, so all of
+        // the surface goes out, border included: what is not sent keeps whatever the screen had.
+        TRect part = changed;
+        bool sendAll = exposed_;
         if (surface != blackened_ || surface->w != blackenedWidth_ || surface->h != blackenedHeight_) {
             SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
             blackened_ = surface;
             blackenedWidth_ = surface->w;
             blackenedHeight_ = surface->h;
+            part = {0, 0, frame.width, frame.height};
+            sendAll = true;
         }
-        TRect area = scale_.ToWindow(changed);
+        TRect area = scale_.ToWindow(part);
         area = Intersect({area.Left + originX_, area.Top + originY_, area.Right + originX_, area.Bottom + originY_},
                          {0, 0, surface->w, surface->h});
-        if (area.Empty()) return;
+        if (area.Empty() && !sendAll) return;
         SDL_Rect rect{area.Left, area.Top, area.Width(), area.Height()};
         if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
             // The frame's own layout: rows go straight into the window.
@@ -157,14 +163,18 @@ public:
             const std::size_t pitch = static_cast<std::size_t>(surface->pitch);
             auto* origin = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(originY_) * pitch +
                            static_cast<std::size_t>(originX_) * 4;
-            scale_.CopyScaled(frame, changed, origin, surface->w - originX_, surface->h - originY_, pitch);
+            scale_.CopyScaled(frame, part, origin, surface->w - originX_, surface->h - originY_, pitch);
             if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         } else if (SDL_Surface* source = FrameSurface(frame)) {
-            SDL_Rect from{changed.Left, changed.Top, changed.Width(), changed.Height()};
+            // The source is the frame already scaled: the same rectangle, less the border.
+            SDL_Rect from{rect.x - originX_, rect.y - originY_, rect.w, rect.h};
             SDL_Rect target = rect;
             SDL_BlitSurface(source, &from, surface, &target);
         }
-        SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+        if (!sendAll)
+            SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+        else if (SDL_UpdateWindowSurface(window_) == 0)
+            exposed_ = false;
     }
 
     void SetFullScreen(bool on) override {
@@ -313,7 +323,15 @@ private:
                 out.repeat = e.key.repeat != 0;
                 return true;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitToWindow();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    FitToWindow();
+                    // SDL makes a new surface for the new size, which may reuse the old one's address.
+                    blackened_ = nullptr;
+                }
+                // The screen may have dropped any of the window's pixels: the next present sends
+                // all of them.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    exposed_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
                     out = {Event::Type::MouseLeave};
                     return true;
@@ -342,6 +360,7 @@ private:
     bool fullScreen_ = false;
     SDL_Surface* blackened_ = nullptr;
     int blackenedWidth_ = 0, blackenedHeight_ = 0;
+    bool exposed_ = false;
     PixelImage scaled_;
     SDL_Surface* frameSurface_ = nullptr;
     SDL_Cursor* cursors_[2] = {nullptr, nullptr};
