@@ -3,16 +3,12 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
-#include <array>
-#include <cmath>
 #include <map>
-#include <memory>
-#include <optional>
-#include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
-#include "toolkit/text/CairoSave.h"
+#include "toolkit/text/Ink.h"
 
 namespace tk::text {
 namespace {
@@ -32,29 +28,45 @@ struct FontKey {
     }
 };
 
+// One text in one face: its layout, built once (building one costs about three times as much
+// as drawing it), and its ink in each colour it was drawn in.
+struct Run {
+    PangoLayout* layout = nullptr;
+    std::vector<Ink> inks;
+};
+
 struct Face {
     PangoFontDescription* desc = nullptr;
     FaceMetrics metrics;
-    // Layouts are reused per text: building one costs about three times as much as drawing it.
-    std::unordered_map<std::string, PangoLayout*> layouts;
+    std::unordered_map<std::string, Run> runs;
 };
 
-// Cairo's view of one pixel buffer. A buffer freed and another allocated at the same place
-// with the same size is the same memory with the same layout, so a view built for the one
-// serves the other; only the address and the size tell views apart.
-struct TargetView {
-    const void* data = nullptr;
-    int width = 0;
-    int height = 0;
-    cairo_surface_t* surface = nullptr;
-    cairo_t* cr = nullptr;
-
-    void Release() {
-        if (cr) cairo_destroy(cr);
-        if (surface) cairo_surface_destroy(surface);
-        *this = {};
+// Draws a line of text onto clear pixels around its ink. The ink extents may miss a pixel of
+// a hinted glyph, so the margin grows until nothing touches the border.
+Ink Rasterise(PangoLayoutLine* line, TColor color) {
+    PangoRectangle extents;
+    pango_layout_line_get_pixel_extents(line, &extents, nullptr);
+    for (int margin = 2;; margin *= 2) {
+        const int left = extents.x - margin;
+        const int top = extents.y - margin;
+        PixelImage drawn;
+        drawn.width = extents.width + 2 * margin;
+        drawn.height = extents.height + 2 * margin;
+        drawn.pixels.assign(std::size_t(drawn.width) * std::size_t(drawn.height), 0);
+        cairo_surface_t* surface =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(drawn.pixels.data()),
+                                                CAIRO_FORMAT_ARGB32, drawn.width, drawn.height, drawn.width * 4);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                             (color & 0xFF) / 255.0);
+        cairo_move_to(cr, -left, -top);
+        pango_cairo_show_layout_line(cr, line);
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        cairo_surface_destroy(surface);
+        if (HasClearBorder(drawn) || margin >= 64) return Ink(color, left, top, drawn);
     }
-};
+}
 
 // One Pango context for the whole program: fonts load once and layouts are cached by text.
 class Engine {
@@ -81,9 +93,8 @@ public:
         cairo_font_options_destroy(options);
     }
     ~Engine() {
-        for (TargetView& v : views_) v.Release();
         for (auto& [key, face] : faces_) {
-            for (auto& [t, layout] : face.layouts) g_object_unref(layout);
+            for (auto& [t, run] : face.runs) g_object_unref(run.layout);
             pango_font_description_free(face.desc);
         }
         g_object_unref(metricsContext_);
@@ -104,42 +115,25 @@ public:
         return face;
     }
 
-    // A cairo context drawing into target, kept for the next draw into the same buffer: making
-    // a surface and a context costs more than drawing a short text.
-    cairo_t* ContextFor(PixelImage& target) {
-        const void* data = target.pixels.data();
-        for (TargetView& v : views_)
-            if (v.data == data && v.width == target.width && v.height == target.height) {
-                // The pixels may have changed outside cairo since it last drew on them.
-                cairo_surface_mark_dirty(v.surface);
-                return v.cr;
-            }
-        TargetView& v = views_[nextView_];
-        nextView_ = (nextView_ + 1) % views_.size();
-        v.Release();
-        v.surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels.data()),
-                                                        CAIRO_FORMAT_RGB24, target.width, target.height,
-                                                        target.width * 4);
-        v.cr = cairo_create(v.surface);
-        v.data = data;
-        v.width = target.width;
-        v.height = target.height;
-        return v.cr;
-    }
-
-    PangoLayout* LayoutFor(Face& face, const std::string& text) {
-        auto it = face.layouts.find(text);
-        if (it != face.layouts.end()) return it->second;
-        if (face.layouts.size() > 256) {
-            for (auto& [t, layout] : face.layouts) g_object_unref(layout);
-            face.layouts.clear();
+    Run& RunFor(Face& face, const std::string& text) {
+        auto it = face.runs.find(text);
+        if (it != face.runs.end()) return it->second;
+        if (face.runs.size() > 256) {
+            for (auto& [t, run] : face.runs) g_object_unref(run.layout);
+            face.runs.clear();
         }
         PangoLayout* layout = pango_layout_new(context_);
         pango_layout_set_font_description(layout, face.desc);
         pango_layout_set_single_paragraph_mode(layout, TRUE);
         pango_layout_set_text(layout, text.data(), int(text.size()));
-        face.layouts.emplace(text, layout);
-        return layout;
+        return face.runs.emplace(text, Run{layout, {}}).first->second;
+    }
+
+    const Ink& InkFor(Run& run, TColor color) {
+        for (const Ink& ink : run.inks)
+            if (ink.Color() == color) return ink;
+        run.inks.push_back(Rasterise(pango_layout_get_line_readonly(run.layout, 0), color));
+        return run.inks.back();
     }
 
 private:
@@ -180,10 +174,6 @@ private:
     std::string lastName_;
     int lastPixels_ = 0;
     unsigned lastStyle_ = 0;
-    // The board, the tip strip and the window's back buffer are drawn on; a few more may come
-    // and go, and the oldest view makes room for them.
-    std::array<TargetView, 4> views_{};
-    std::size_t nextView_ = 0;
 };
 
 Engine& TheEngine() {
@@ -207,9 +197,8 @@ FaceMetrics MetricsOf(const TFont& font) { return TheEngine().FaceFor(font).metr
 int WidthOf(const TFont& font, const std::string& text) {
     if (text.empty()) return 0;
     Engine& e = TheEngine();
-    PangoLayout* layout = e.LayoutFor(e.FaceFor(font), text);
     PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    pango_layout_get_pixel_extents(e.RunFor(e.FaceFor(font), text).layout, nullptr, &logical);
     return logical.width;
 }
 
@@ -217,31 +206,7 @@ void Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font
     if (text.empty() || clip.Empty() || target.pixels.empty()) return;
     Engine& e = TheEngine();
     Face& face = e.FaceFor(font);
-    PangoLayout* layout = e.LayoutFor(face, text);
-    cairo_t* cr = e.ContextFor(target);
-    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
-    const int baseline = y + face.metrics.ascent;
-    // Most text lies well inside the clip (the whole board): then no clip is set up. The ink
-    // is widened by a margin for antialiased edges.
-    PangoRectangle ink;
-    pango_layout_line_get_pixel_extents(line, &ink, nullptr);
-    constexpr int kMargin = 2;
-    const TRect inked{x + ink.x - kMargin, baseline + ink.y - kMargin, x + ink.x + ink.width + kMargin,
-                      baseline + ink.y + ink.height + kMargin};
-    const bool clipped = !Covers(clip, inked);
-    std::optional<CairoSave> saved;
-    if (clipped) {
-        saved.emplace(cr);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, clip.Left, clip.Top, clip.Width(), clip.Height());
-        cairo_clip(cr);
-    }
-    cairo_set_source_rgb(cr, ((font.Color >> 16) & 0xFF) / 255.0, ((font.Color >> 8) & 0xFF) / 255.0,
-                         (font.Color & 0xFF) / 255.0);
-    cairo_move_to(cr, x, baseline);
-    pango_cairo_show_layout_line(cr, line);
-    // Whatever reads the pixels next reads them directly, not through cairo.
-    cairo_surface_flush(cairo_get_target(cr));
+    e.InkFor(e.RunFor(face, text), font.Color).PutOver(target, clip, x, y + face.metrics.ascent);
 }
 
 }  // namespace tk::text
