@@ -48,7 +48,7 @@ void TBitmap::Adopt(PixelImage&& pixels) {
 TCanvas& TBitmap::Canvas() {
     if (!canvas_) {
         canvas_ = std::make_unique<TCanvas>(&pixels_);
-        canvas_->OnChange = [this] { Changed(); };
+        canvas_->OnChange = [this](const TRect&) { Changed(); };
     }
     return *canvas_;
 }

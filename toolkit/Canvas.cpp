@@ -1,5 +1,6 @@
 #include "toolkit/Canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "toolkit/Graphic.h"
@@ -23,21 +24,23 @@ TRect TCanvas::TargetRect() const { return {0, 0, target_->width, target_->heigh
 
 TRect TCanvas::Clip() const { return hasClip_ ? Intersect(clip_, TargetRect()) : TargetRect(); }
 
-void TCanvas::Changed() {
-    if (OnChange) OnChange();
+void TCanvas::Changed(const TRect& touched) {
+    if (OnChange) OnChange(touched);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     const int tx = x + origin_.X;
     const int ty = y + origin_.Y;
     const int width = TextWidth(text);
+    TRect touched{};
     if (Brush.Style == bsSolid) {
         const auto m = text::MetricsOf(Font);
-        FillPixels(*target_, Intersect(Clip(), {tx, ty, tx + width, ty + m.ascent + m.descent}), Brush.Color);
+        touched = Intersect(Clip(), {tx, ty, tx + width, ty + m.ascent + m.descent});
+        FillPixels(*target_, touched, Brush.Color);
     }
-    text::Draw(*target_, Clip(), tx, ty, Font, text);
+    touched = Union(touched, text::Draw(*target_, Clip(), tx, ty, Font, text));
     pen_ = {x + width, y};
-    Changed();
+    Changed(touched);
 }
 
 int TCanvas::TextWidth(const std::string& text) { return text::WidthOf(Font, text); }
@@ -58,6 +61,8 @@ void TCanvas::PutPixel(int x, int y, TColor c) {
 // A one-pixel pen that leaves out the end point, so that joined lines do not double a pixel.
 void TCanvas::LineTo(int x, int y) {
     int x0 = pen_.X, y0 = pen_.Y;
+    const TRect box{std::min(x0, x) + origin_.X, std::min(y0, y) + origin_.Y, std::max(x0, x) + origin_.X + 1,
+                    std::max(y0, y) + origin_.Y + 1};
     const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
     const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
     int err = dx + dy;
@@ -74,15 +79,16 @@ void TCanvas::LineTo(int x, int y) {
         }
     }
     pen_ = {x, y};
-    Changed();
+    Changed(Intersect(box, Clip()));
 }
 
 void TCanvas::FillRect(const TRect& r) {
+    TRect touched{};
     if (Brush.Style == bsSolid) {
-        const TRect shifted{r.Left + origin_.X, r.Top + origin_.Y, r.Right + origin_.X, r.Bottom + origin_.Y};
-        FillPixels(*target_, Intersect(shifted, Clip()), Brush.Color);
+        touched = Intersect({r.Left + origin_.X, r.Top + origin_.Y, r.Right + origin_.X, r.Bottom + origin_.Y}, Clip());
+        FillPixels(*target_, touched, Brush.Color);
     }
-    Changed();
+    Changed(touched);
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
@@ -92,8 +98,7 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
 void TCanvas::StretchDraw(const TRect& r, const TGraphic& graphic) {
     if (graphic.Empty()) return;
     const TRect shifted{r.Left + origin_.X, r.Top + origin_.Y, r.Right + origin_.X, r.Bottom + origin_.Y};
-    BlitScaled(*target_, Clip(), graphic.Pixels(), shifted);
-    Changed();
+    Changed(BlitScaled(*target_, Clip(), graphic.Pixels(), shifted));
 }
 
 }  // namespace tk

@@ -25,8 +25,9 @@ public:
     TBrush Brush;
     TPen Pen;
 
-    // Raised after every drawing operation, so that the owner of the pixels can show them.
-    std::function<void()> OnChange;
+    // Raised after every drawing operation with the target pixels it may have changed, so that
+    // the owner of the pixels can show them.
+    std::function<void(const TRect& touched)> OnChange;
 
     void TextOut(int x, int y, const std::string& text);
     int TextWidth(const std::string& text);
@@ -44,7 +45,7 @@ public:
     TRect TargetRect() const;
 
 private:
-    void Changed();
+    void Changed(const TRect& touched);
     void PutPixel(int x, int y, TColor c);
     TRect Clip() const;
 

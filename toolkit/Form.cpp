@@ -11,7 +11,7 @@
 namespace tk {
 
 TForm::TForm() {
-    canvas_.OnChange = [this] { DrawnOutsideComposition(); };
+    canvas_.OnChange = [this](const TRect& touched) { Drawn(touched); };
 }
 
 // The form owns the controls still on it, as an owner frees its components. Each one leaves
@@ -66,6 +66,7 @@ void TForm::Compose() {
     if (!covered) {
         canvas_.SetClip(area);
         FillPixels(back_, area, Color);
+        touched_ = Union(touched_, area);
         if (OnPaint) OnPaint(this);
         canvas_.ResetClip();
     }
@@ -77,7 +78,10 @@ void TForm::Compose() {
             c->PaintControl();
     }
     // The ring goes over everything, into the frame only: no control's picture holds it.
-    if (!ringAround_.Empty()) FocusRing::Draw(back_, ringAround_, area);
+    if (!ringAround_.Empty()) {
+        FocusRing::Draw(back_, ringAround_, area);
+        touched_ = Union(touched_, Intersect(FocusRing::Bounds(ringAround_), area));
+    }
 }
 
 void TForm::FollowFocusRing() {
@@ -92,11 +96,13 @@ void TForm::Update() {
     if (composing_ > 0) return;
     FollowFocusRing();
     if (dirty_.Empty()) return;
-    // Only what was composed goes to the window: during a drag that is the board alone.
-    const TRect area = presentWhole_ ? TRect{0, 0, back_.width, back_.height} : dirty_;
+    // Only what composing changed goes to the window: during a drag, the pixels around the
+    // moving word.
+    const bool whole = presentWhole_;
     presentWhole_ = false;
+    touched_ = {};
     Compose();
-    if (Application) Application->Present(*this, area);
+    if (Application) Application->Present(*this, whole ? TRect{0, 0, back_.width, back_.height} : touched_);
 }
 
 bool TForm::UpdatePending() {

@@ -73,10 +73,14 @@ public:
     // The control set or a cursor changed: the pointer's cursor may need to change too.
     void ControlsChanged();
 
-    // Drawing straight on the back buffer from a handler, outside composition, marks nothing
-    // for composing; it shows with the next frame, which then presents the whole window.
-    void DrawnOutsideComposition() {
-        if (composing_ == 0) presentWhole_ = true;
+    // Pixels of the back buffer were drawn on. While composing they are what the frame sends;
+    // drawing straight on the back buffer from a handler, outside composition, marks nothing
+    // for composing and shows with the next frame, which then presents the whole window.
+    void Drawn(const TRect& touched) {
+        if (composing_ > 0)
+            touched_ = Union(touched_, touched);
+        else
+            presentWhole_ = true;
     }
 
 private:
@@ -96,6 +100,8 @@ private:
     TRect ringAround_;
     TRect dirty_;
     TRect composed_;
+    // What drawing changed while composing, for the window.
+    TRect touched_;
     int composing_ = 0;
     bool presentWhole_ = false;
 };

@@ -11,7 +11,7 @@ TGraphicControl::~TGraphicControl() = default;
 TCanvas& TGraphicControl::Canvas() {
     if (!canvas_) {
         canvas_ = std::make_unique<TCanvas>(&Parent()->BackBuffer());
-        canvas_->OnChange = [form = Parent()] { form->DrawnOutsideComposition(); };
+        canvas_->OnChange = [form = Parent()](const TRect& touched) { form->Drawn(touched); };
     }
     canvas_->SetOrigin(Left(), Top());
     // While the form composes, drawing outside the area being composed would not be shown.

@@ -5,8 +5,13 @@
 
 namespace tk {
 
-// Copies src scaled into dest (target pixels), nearest neighbour, only inside clip.
-void BlitScaled(PixelImage& target, const TRect& clip, const PixelImage& src, const TRect& dest);
+// Copies src scaled into dest (target pixels), nearest neighbour, only inside clip. Returns
+// the target pixels that may have changed: unscaled, exactly those that differed.
+TRect BlitScaled(PixelImage& target, const TRect& clip, const PixelImage& src, const TRect& dest);
+
+// Copies count pixels of one row from from over to, where to[0] lies at (x, y), only where
+// they differ; returns the part of the row that differed, or an empty rectangle.
+TRect CopyDifferingPixels(std::uint32_t* to, const std::uint32_t* from, int count, int x, int y);
 
 void FillPixels(PixelImage& target, const TRect& rect, TColor color);
 

@@ -136,6 +136,44 @@ TEST(DisplayScale, CopyIsCutAtTheTargetsEdges) {
     }
 }
 
+// The window then shows the new frame inside the area and the old one outside it. At its own
+// size the part reported to go out is exactly the pixels that differ; scaled, the whole area.
+TEST(DisplayScale, OnlyWhatDiffersFromTheShownFrameIsWrittenAndReported) {
+    struct Row {
+        const char* name;
+        int factor;
+        std::vector<int> changedPixels;  // indexes into the 7x5 frame
+        TRect area;
+        TRect reported;
+    };
+    const Row rows[] = {
+        {"nothing changed", 1, {}, {0, 0, 7, 5}, {}},
+        {"one pixel", 1, {2 * 7 + 3}, {0, 0, 7, 5}, {3, 2, 4, 3}},
+        {"two apart", 1, {1 * 7 + 1, 3 * 7 + 5}, {0, 0, 7, 5}, {1, 1, 6, 4}},
+        {"outside the area", 1, {4 * 7 + 6}, {0, 0, 3, 3}, {}},
+        {"scaled", 2, {}, {1, 1, 3, 4}, {1, 1, 3, 4}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const PixelImage shown = Numbered(7, 5);
+        const int width = 7 * r.factor, height = 5 * r.factor, pitch = width + 2;
+        std::vector<std::uint32_t> target(static_cast<std::size_t>(pitch) * height, kUntouched);
+        const DisplayScale scale(r.factor);
+        scale.CopyScaled(shown, target.data(), width, height, pitch * sizeof(std::uint32_t));
+        PixelImage next = shown;
+        for (int i : r.changedPixels) next.pixels[static_cast<std::size_t>(i)] ^= 0xFF;
+        const TRect got = scale.CopyScaled(next, r.area, target.data(), width, height, pitch * sizeof(std::uint32_t));
+        EXPECT_EQ(got, r.reported);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int cx = scale.ToClient(x), cy = scale.ToClient(y);
+                const bool inArea = Covers(r.area, {cx, cy, cx + 1, cy + 1});
+                const std::uint32_t want = inArea ? next.pixels[cy * 7 + cx] : shown.pixels[cy * 7 + cx];
+                ASSERT_EQ(target[static_cast<std::size_t>(y) * pitch + x], want) << x << "," << y;
+            }
+    }
+}
+
 TEST(DisplayScale, EmptyFrameWritesNothing) {
     std::vector<std::uint32_t> target(16, kUntouched);
     DisplayScale(2).CopyScaled(PixelImage{}, target.data(), 4, 4, 4 * sizeof(std::uint32_t));

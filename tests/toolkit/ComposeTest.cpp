@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Form.h"
+#include "toolkit/GraphicControl.h"
 #include "toolkit/Image.h"
+#include "toolkit/QueueBackend.h"
 
 using namespace tk;
 
@@ -124,6 +127,67 @@ TEST(Compose, AChangeUnderACoveringPictureComposesNothingElse) {
     w.form.Update();
     EXPECT_GT(w.paints, paints);
     EXPECT_EQ(w.form.BackBuffer().pixels[0], kMark);
+}
+
+// Draws straight on the form's back buffer, in a colour the test changes, with one kind of
+// canvas operation.
+class Marker : public TGraphicControl {
+public:
+    Marker(TForm* owner, int kind) : TGraphicControl(owner), kind_(kind) {}
+    TColor color = clBlack;
+    // Until then it draws nothing: what it draws then lands where the picture beneath it had
+    // nothing to change.
+    bool drawing = false;
+
+    void Paint() override {
+        if (!drawing) return;
+        TCanvas& c = Canvas();
+        c.Brush.Color = color;
+        c.Pen.Color = color;
+        c.Font.Color = color;
+        c.Brush.Style = bsClear;
+        switch (kind_) {
+            case 0: c.TextOut(3, 2, "x=0或y=0"); break;
+            case 1: c.Brush.Style = bsSolid; c.FillRect({4, 4, 30, 12}); break;
+            case 2: c.MoveTo(2, 20); c.LineTo(60, 3); break;
+            case 3: c.Draw(5, 5, *Solid(20, 10, color)); break;
+        }
+    }
+
+private:
+    int kind_;
+};
+
+// The window is sent only what composing changed. A control drawing over a covering picture
+// (where no background is filled first) must still be sent whatever it drew, by any means.
+TEST(Compose, TheWindowShowsEveryPixelDrawnWhileComposing) {
+    const char* const kinds[] = {"text", "fill", "line", "picture"};
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kinds[kind]);
+        auto* backend = new QueueBackend;
+        TApplication app{std::unique_ptr<Backend>(backend)};
+        TForm* window = nullptr;
+        app.CreateForm(window);
+        TForm& form = *window;
+        form.SetClientSize(120, 80);
+        TImage board(&form);
+        board.SetBounds(0, 0, 120, 80);
+        board.Picture().Adopt(Solid(120, 80, clWhite));
+        Marker marker(&form, kind);
+        marker.SetBounds(20, 20, 70, 30);
+        ASSERT_TRUE(app.ShowMainForm());
+        form.Update();
+        marker.drawing = true;
+        for (const TColor color : {clRed, RGB(0, 0, 200), clBlack}) {
+            marker.color = color;
+            marker.Invalidate();
+            form.Update();
+            ASSERT_EQ(backend->LastFrame().pixels, form.BackBuffer().pixels) << "colour " << color;
+        }
+        std::size_t marked = 0;
+        for (const std::uint32_t p : backend->LastFrame().pixels) marked += (p & 0xFFFFFF) != clWhite;
+        EXPECT_GT(marked, 5u);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "toolkit/PixelOps.h"
+
 namespace tk {
 
 DisplayScale DisplayScale::Choose(const DisplayInfo& display, int clientWidth, int clientHeight) {
@@ -37,26 +39,37 @@ void DisplayScale::CopyScaled(const PixelImage& frame, void* target, int targetW
     CopyScaled(frame, {0, 0, frame.width, frame.height}, target, targetWidth, targetHeight, targetPitch);
 }
 
-void DisplayScale::CopyScaled(const PixelImage& frame, const TRect& area, void* target, int targetWidth,
-                              int targetHeight, std::size_t targetPitch) const {
+TRect DisplayScale::CopyScaled(const PixelImage& frame, const TRect& area, void* target, int targetWidth,
+                               int targetHeight, std::size_t targetPitch) const {
     const TRect source = Intersect(area, {0, 0, frame.width, frame.height});
     const TRect window = Intersect(ToWindow(source), {0, 0, targetWidth, targetHeight});
-    if (window.Empty()) return;
+    if (window.Empty()) return {};
+    auto* base = static_cast<std::uint8_t*>(target);
+    if (factor_ == 1) return CopyChangedRows(frame, window, base, targetPitch);
     const std::size_t rowBytes = static_cast<std::size_t>(window.Width()) * sizeof(std::uint32_t);
-    auto* base = static_cast<std::uint8_t*>(target) + static_cast<std::size_t>(window.Left) * sizeof(std::uint32_t);
+    base += static_cast<std::size_t>(window.Left) * sizeof(std::uint32_t);
     for (int y = source.Top; y * factor_ < window.Bottom; ++y) {
         const std::uint32_t* row = frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
-        std::uint8_t* first = base + static_cast<std::size_t>(y) * factor_ * targetPitch;
-        if (factor_ == 1) {
-            std::memcpy(first, row + window.Left, rowBytes);
-            continue;
-        }
+        auto* first = base + static_cast<std::size_t>(y) * factor_ * targetPitch;
         // Widen one row, then repeat it for the other rows of its squares.
         auto* out = reinterpret_cast<std::uint32_t*>(first);
         for (int x = 0; x < window.Width(); ++x) out[x] = row[(window.Left + x) / factor_];
         for (int k = 1; k < factor_ && y * factor_ + k < window.Bottom; ++k)
             std::memcpy(first + k * targetPitch, first, rowBytes);
     }
+    return source;
+}
+
+// Only what differs from the frame the window shows is written and sent.
+TRect DisplayScale::CopyChangedRows(const PixelImage& frame, const TRect& area, std::uint8_t* target,
+                                    std::size_t targetPitch) {
+    TRect changed{};
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        auto* shown = reinterpret_cast<std::uint32_t*>(target + static_cast<std::size_t>(y) * targetPitch);
+        const std::uint32_t* row = frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
+        changed = Union(changed, CopyDifferingPixels(shown + area.Left, row + area.Left, area.Width(), area.Left, y));
+    }
+    return changed;
 }
 
 }  // namespace tk

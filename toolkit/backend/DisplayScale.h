@@ -49,7 +49,9 @@ public:
     void CopyScaled(const PixelImage& frame, void* target, int targetWidth, int targetHeight,
                     std::size_t targetPitch) const;
     // The same for the frame's pixels inside area only; the rest of the target is left as it is.
-    void CopyScaled(const PixelImage& frame, const TRect& area, void* target, int targetWidth, int targetHeight,
+    // Returns the part of area the target did not already show: at factor 1 only the pixels
+    // that differ are written.
+    TRect CopyScaled(const PixelImage& frame, const TRect& area, void* target, int targetWidth, int targetHeight,
                     std::size_t targetPitch) const;
     // Where area of the frame lies in the window.
     TRect ToWindow(const TRect& area) const {
@@ -57,6 +59,9 @@ public:
     }
 
 private:
+    static TRect CopyChangedRows(const PixelImage& frame, const TRect& area, std::uint8_t* target,
+                                 std::size_t targetPitch);
+
     int factor_;
 };
 

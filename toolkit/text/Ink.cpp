@@ -73,13 +73,14 @@ Ink::Ink(TColor color, int left, int top, const PixelImage& drawn) : color_(colo
                 }
             }
             spans_.push_back({left + x, top + y, end - x, pixels_.size()});
+            bounds_ = Union(bounds_, {left + x, top + y, left + end, top + y + 1});
             pixels_.insert(pixels_.end(), row + x, row + end);
             x = end;
         }
     }
 }
 
-void Ink::PutOver(PixelImage& target, const TRect& clip, int x, int baseline) const {
+TRect Ink::PutOver(PixelImage& target, const TRect& clip, int x, int baseline) const {
     const TRect area = Intersect(clip, {0, 0, target.width, target.height});
     for (const Span& s : spans_) {
         const int y = baseline + s.y;
@@ -90,6 +91,7 @@ void Ink::PutOver(PixelImage& target, const TRect& clip, int x, int baseline) co
         OverRow(pixels_.data() + s.first + std::size_t(from - (x + s.x)),
                 target.pixels.data() + std::size_t(y) * std::size_t(target.width) + from, to - from);
     }
+    return Intersect(area, {x + bounds_.Left, baseline + bounds_.Top, x + bounds_.Right, baseline + bounds_.Bottom});
 }
 
 bool HasClearBorder(const PixelImage& drawn) {

@@ -21,8 +21,8 @@ public:
     TColor Color() const { return color_; }
 
     // Puts the ink over target with the pen on the baseline at (x, baseline); only pixels
-    // inside clip change.
-    void PutOver(PixelImage& target, const TRect& clip, int x, int baseline) const;
+    // inside clip change. Returns the target pixels that may have changed.
+    TRect PutOver(PixelImage& target, const TRect& clip, int x, int baseline) const;
 
 private:
     // A stretch of one row from the first touched pixel to the last, short gaps included.
@@ -34,6 +34,8 @@ private:
     };
 
     TColor color_ = 0;
+    // Around every span, from the pen position.
+    TRect bounds_{};
     std::vector<Span> spans_;
     std::vector<std::uint32_t> pixels_;
 };

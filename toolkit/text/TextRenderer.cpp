@@ -202,11 +202,11 @@ int WidthOf(const TFont& font, const std::string& text) {
     return logical.width;
 }
 
-void Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font, const std::string& text) {
-    if (text.empty() || clip.Empty() || target.pixels.empty()) return;
+TRect Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font, const std::string& text) {
+    if (text.empty() || clip.Empty() || target.pixels.empty()) return {};
     Engine& e = TheEngine();
     Face& face = e.FaceFor(font);
-    e.InkFor(e.RunFor(face, text), font.Color).PutOver(target, clip, x, y + face.metrics.ascent);
+    return e.InkFor(e.RunFor(face, text), font.Color).PutOver(target, clip, x, y + face.metrics.ascent);
 }
 
 }  // namespace tk::text

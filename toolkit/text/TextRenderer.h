@@ -20,8 +20,8 @@ FaceMetrics MetricsOf(const TFont& font);
 int WidthOf(const TFont& font, const std::string& text);
 
 // Draws text with the top-left corner of its cell at (x, y): the baseline lies at y plus the
-// requested face's ascent. Only pixels inside clip change.
-void Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font, const std::string& text);
+// requested face's ascent. Only pixels inside clip change; returns those that may have.
+TRect Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font, const std::string& text);
 
 // The fontconfig families tried for a requested face, the requested name first.
 std::string FamilyList(const std::string& face);

@@ -152,29 +152,34 @@ public:
             part = {0, 0, frame.width, frame.height};
             sendAll = true;
         }
-        TRect area = scale_.ToWindow(part);
-        area = Intersect({area.Left + originX_, area.Top + originY_, area.Right + originX_, area.Bottom + originY_},
-                         {0, 0, surface->w, surface->h});
+        const auto inWindow = [&](const TRect& framePart) {
+            const TRect r = scale_.ToWindow(framePart);
+            return Intersect({r.Left + originX_, r.Top + originY_, r.Right + originX_, r.Bottom + originY_},
+                             {0, 0, surface->w, surface->h});
+        };
+        TRect area = inWindow(part);
         if (area.Empty() && !sendAll) return;
-        SDL_Rect rect{area.Left, area.Top, area.Width(), area.Height()};
         if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
-            // The frame's own layout: rows go straight into the window.
+            // The frame's own layout: rows go straight into the window, and only what differs
+            // from the frame it shows now is sent.
             if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
             const std::size_t pitch = static_cast<std::size_t>(surface->pitch);
             auto* origin = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(originY_) * pitch +
                            static_cast<std::size_t>(originX_) * 4;
-            scale_.CopyScaled(frame, part, origin, surface->w - originX_, surface->h - originY_, pitch);
+            area = inWindow(scale_.CopyScaled(frame, part, origin, surface->w - originX_, surface->h - originY_, pitch));
             if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         } else if (SDL_Surface* source = FrameSurface(frame)) {
             // The source is the frame already scaled: the same rectangle, less the border.
-            SDL_Rect from{rect.x - originX_, rect.y - originY_, rect.w, rect.h};
-            SDL_Rect target = rect;
+            SDL_Rect from{area.Left - originX_, area.Top - originY_, area.Width(), area.Height()};
+            SDL_Rect target{area.Left, area.Top, area.Width(), area.Height()};
             SDL_BlitSurface(source, &from, surface, &target);
         }
-        if (!sendAll)
+        if (sendAll) {
+            if (SDL_UpdateWindowSurface(window_) == 0) exposed_ = false;
+        } else if (!area.Empty()) {
+            const SDL_Rect rect{area.Left, area.Top, area.Width(), area.Height()};
             SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
-        else if (SDL_UpdateWindowSurface(window_) == 0)
-            exposed_ = false;
+        }
     }
 
     void SetFullScreen(bool on) override {
