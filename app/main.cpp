@@ -3,6 +3,7 @@
 #include "assets/EmbeddedAssets.h"
 #include "toolkit/Application.h"
 #include "toolkit/codecs/ImageCodecs.h"
+#include "toolkit/text/TextRenderer.h"
 #include "toolkit/backend/sdl/SdlBackend.h"
 
 int main() {
@@ -11,6 +12,8 @@ int main() {
     const auto icon = assets::Get("mainicon.bmp");
     app.SetWindowName(kWindowName);
     app.SetIcon(tk::DecodeBmp({reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()}));
+    // The program's cut of the CJK face lies beside it; without it the installed face draws.
+    tk::text::AddFontFolder(BaseFolder() + "fonts");
     tk::Application->CreateForm(Form1);
     tk::Application->Run();
     return tk::Application->WindowOpen() ? 0 : 1;

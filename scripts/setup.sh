@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(
   build-essential cmake pkg-config
-  libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev
+  libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libharfbuzz-dev libfontconfig-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-noto-cjk fonts-dejavu-core

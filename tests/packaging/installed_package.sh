@@ -36,7 +36,8 @@ expect_eq "top folders" "$(ls "$root")" usr
 [ -x "$usr/lib/tavo/tavo" ] && [ ! -L "$usr/lib/tavo/tavo" ] || die "no executable lib/tavo/tavo"
 expect_eq "bin/tavo" "$(readlink "$usr/bin/tavo")" ../lib/tavo/tavo
 # The data files lie beside the executable, as the build made them.
-for f in help.CHM tupian/screen.jpg tupian/back.jpg tupian/text1.bmp tupian/tishi.bmp; do
+for f in help.CHM tupian/screen.jpg tupian/back.jpg tupian/text1.bmp tupian/tishi.bmp \
+         fonts/TavoSansCJKsc-Regular.otf fonts/TavoSansCJKsc-Bold.otf; do
     cmp -s "$usr/lib/tavo/$f" "$build/$f" || die "lib/tavo/$f is missing or differs from the build's"
 done
 expect_eq "files in lib/tavo/tupian" "$(ls "$usr/lib/tavo/tupian" | wc -l)" 4

@@ -9,6 +9,7 @@
 #include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "toolkit/Form.h"
+#include "toolkit/text/TextRenderer.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +43,9 @@ void AppHarness::Launch() {
     Started = false;
     BackgroundJpeg.reset();
     OverrideBaseFolder(folder_.string() + "/");
+    // The fonts come from the build, not the scratch copy: text may load a face long after a
+    // scratch folder is gone.
+    tk::text::AddFontFolder((BuiltData().parent_path() / "fonts").string());
     backend_ = new tk::QueueBackend;
     app_ = std::make_unique<tk::TApplication>(std::unique_ptr<tk::Backend>(backend_));
     app_->CreateForm(Form1);

@@ -1,8 +1,11 @@
 #include "toolkit/text/TextRenderer.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -68,10 +71,26 @@ Ink Rasterise(PangoLayoutLine* line, TColor color) {
     }
 }
 
+std::vector<std::string>& FontFolders() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+// The program's own font files join fontconfig's fonts before Pango first asks for one.
+void AddFontFiles() {
+    for (const std::string& folder : FontFolders()) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+            if (entry.path().extension() == ".otf")
+                FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(entry.path().c_str()));
+    }
+}
+
 // One Pango context for the whole program: fonts load once and layouts are cached by text.
 class Engine {
 public:
     Engine() {
+        AddFontFiles();
         fontMap_ = pango_cairo_font_map_new();
         context_ = pango_font_map_create_context(fontMap_);
         cairo_font_options_t* options = cairo_font_options_create();
@@ -183,13 +202,21 @@ Engine& TheEngine() {
 
 }  // namespace
 
+void AddFontFolder(const std::string& folder) {
+    auto& folders = FontFolders();
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+}
+
 std::string FamilyList(const std::string& face) {
     const std::string name = Lower(face);
-    // The one CJK face serves the Chinese in every font: each further face costs some 4 MB.
-    if (name == "times new roman") return face + ",Liberation Serif,Noto Sans CJK SC";
-    if (name == "华文细黑") return face + ",Noto Sans CJK SC,WenQuanYi Micro Hei";
-    if (name == "ms sans serif") return face + ",DejaVu Sans,Noto Sans CJK SC";
-    return face + ",DejaVu Sans,Noto Sans CJK SC";
+    // The one CJK face serves the Chinese in every font: each further face costs some 4 MB. The
+    // program's cut of it comes first and holds every character it draws; the installed face
+    // after it draws anything else.
+    const std::string cjk = TAVO_CJK_FAMILY ",Noto Sans CJK SC";
+    if (name == "times new roman") return face + ",Liberation Serif," + cjk;
+    if (name == "华文细黑") return face + "," + cjk + ",WenQuanYi Micro Hei";
+    if (name == "ms sans serif") return face + ",DejaVu Sans," + cjk;
+    return face + ",DejaVu Sans," + cjk;
 }
 
 FaceMetrics MetricsOf(const TFont& font) { return TheEngine().FaceFor(font).metrics; }

@@ -23,6 +23,10 @@ int WidthOf(const TFont& font, const std::string& text);
 // requested face's ascent. Only pixels inside clip change; returns those that may have.
 TRect Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font, const std::string& text);
 
+// Font files (*.otf) in folder join the installed fonts. Takes effect when text is first measured
+// or drawn; a folder that is missing adds nothing.
+void AddFontFolder(const std::string& folder);
+
 // The fontconfig families tried for a requested face, the requested name first.
 std::string FamilyList(const std::string& face);
 

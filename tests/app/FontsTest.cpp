@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/MainFormGeometry.h"
+#include "board/BoardGeometry.h"
+#include "tests/support/AppHarness.h"
+#include "toolkit/text/TextRenderer.h"
+
+using namespace tk;
+
+namespace {
+
+void DragElement(AppHarness& h, int element, int slot) {
+    const BoardItem& from = BoardItems[element];
+    const BoardItem& to = BoardItems[slot];
+    h.Drag(from.CentreX(), from.CentreY(), to.CentreX(), to.CentreY());
+}
+
+// The installed CJK collections map megabytes; the program's cut of the face must hold every
+// character it draws, in both weights, so they are never opened.
+TEST(Fonts, AWholeLessonMapsOnlyTheProgramsCutOfTheCjkFace) {
+    AppHarness h;
+    h.Start();  // the hint to press the palette button
+    for (const ControlBounds& button : {kPaletteButtonBounds, kClearButtonBounds, kHelpButtonBounds, kQuitButtonBounds})
+        h.Move(button);  // each tip
+    h.Click(kPaletteButtonBounds);
+    // Every condition dragged across the board into P, each replacing the last; x=y stays, and
+    // x2=y2 in Q shows both lines.
+    for (int e = LastCondition; e >= ConditionXEqualsY; --e) DragElement(h, e, SlotP);
+    DragElement(h, ConditionSquares, SlotQ);
+    ASSERT_EQ(State().Stage, 3);
+    // Each verdict judged wrong and then right, then every relation phrase judged.
+    DragElement(h, VerdictFalse, SlotForward);
+    DragElement(h, VerdictTrue, SlotForward);
+    DragElement(h, VerdictTrue, SlotConverse);
+    DragElement(h, VerdictFalse, SlotConverse);
+    for (int e = FirstRelation; e <= LastRelation; ++e) DragElement(h, e, SlotRelation);
+    ASSERT_EQ(State().Stage, 5);
+    h.Frame();
+
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    bool regular = false, bold = false;
+    while (std::getline(maps, line)) {
+        EXPECT_EQ(line.find("NotoSansCJK"), std::string::npos) << line;
+        EXPECT_EQ(line.find("NotoSerifCJK"), std::string::npos) << line;
+        regular = regular || line.find("TavoSansCJKsc-Regular.otf") != std::string::npos;
+        bold = bold || line.find("TavoSansCJKsc-Bold.otf") != std::string::npos;
+    }
+    EXPECT_TRUE(regular) << "the tips and the hint are drawn with the regular cut";
+    EXPECT_TRUE(bold) << "the captions and judgements are drawn with the bold cut";
+}
+
+std::vector<std::string> Families(const std::string& list) {
+    std::vector<std::string> names;
+    std::stringstream in(list);
+    for (std::string name; std::getline(in, name, ',');) names.push_back(name);
+    return names;
+}
+
+PixelImage Drawn(const TFont& font, const std::string& text) {
+    PixelImage img;
+    img.width = 320;
+    img.height = 40;
+    img.pixels.assign(std::size_t(img.width) * img.height, 0xFFFFFF);
+    text::Draw(img, {0, 0, img.width, img.height}, 4, 4, font, text);
+    return img;
+}
+
+// The cut face must draw exactly what the installed face draws: same outlines, hints, advances,
+// layout rules and baselines (Pango aligns a Latin face's runs on the CJK face's), in both weights.
+TEST(Fonts, TheCutFaceDrawsEveryCaptionAsTheInstalledFaceDoes) {
+    text::AddFontFolder((AppHarness::BuiltData().parent_path() / "fonts").string());
+    // The families the Chinese face lists after its own name: the cut face, then the installed one.
+    const std::vector<std::string> families = Families(text::FamilyList("华文细黑"));
+    ASSERT_GE(families.size(), 3u);
+    const std::string cut = families[1], installed = families[2];
+    ASSERT_NE(cut, installed);
+    const struct {
+        const char* before;  // a Latin face ahead of the CJK one, or none
+        int size;
+        unsigned style;
+    } fonts[] = {{"", 12, fsBold}, {"", 14, 0}, {"DejaVu Sans,", 12, 0}, {"Liberation Serif,", 14, fsItalic}};
+    for (int e = 1; e <= LastElement; ++e)
+        for (const auto& f : fonts) {
+            TFont a, b;
+            a.Name = f.before + cut;
+            b.Name = f.before + installed;
+            a.Size = b.Size = f.size;
+            a.Style = b.Style = f.style;
+            // Each caption runs on into the next, so Latin follows Chinese and Chinese Latin.
+            const std::string caption = std::string(BoardItems[e].Caption) + BoardItems[e % LastElement + 1].Caption;
+            EXPECT_EQ(text::WidthOf(a, caption), text::WidthOf(b, caption)) << caption;
+            EXPECT_TRUE(Drawn(a, caption).pixels == Drawn(b, caption).pixels)
+                << a.Name << " " << f.size << ": " << caption;
+        }
+}
+
+}  // namespace
