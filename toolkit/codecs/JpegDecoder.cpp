@@ -1,6 +1,7 @@
 #include "toolkit/codecs/ImageCodecs.h"
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -83,8 +84,7 @@ void ConvertRow(const jpeg_decompress_struct& info, const JSAMPLE* in, std::uint
             }
             break;
         default:
-            for (std::size_t x = 0; x < width; ++x, in += 3) out[x] = Pack(in[0], in[1], in[2]);
-            break;
+            break;  // colour rows are decoded in place
     }
 }
 
@@ -112,26 +112,35 @@ int RunDecoder(Session& session, std::span<const std::uint8_t> data, PixelImage&
             info.out_color_space = JCS_CMYK;
             break;
         default:
-            info.out_color_space = JCS_RGB;
+            // Blue, green, red and a filler byte is the frame's own word layout, so rows are
+            // decoded straight into the image.
+            info.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
             break;
     }
     const std::uint64_t pixelCount = std::uint64_t{info.image_width} * info.image_height;
     if (pixelCount > kMaxImagePixels) return JERR_IMAGE_TOO_BIG;
 
     jpeg_start_decompress(&info);
+    const bool direct = info.out_color_space == JCS_EXT_BGRX || info.out_color_space == JCS_EXT_XRGB;
     const JDIMENSION rowSamples =
         info.output_width * static_cast<JDIMENSION>(info.output_components);
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               rowSamples, 1);
+    JSAMPARRAY row = direct ? nullptr
+                            : (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                        rowSamples, 1);
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
     image.pixels.reserve(std::min<std::uint64_t>(pixelCount, kInitialReserve));
     while (info.output_scanline < info.output_height) {
-        // A memory source never suspends, so each call yields a row; guard against a loop anyway.
-        if (jpeg_read_scanlines(&info, row, 1) != 1) return JWRN_JPEG_EOF;
         const std::size_t start = image.pixels.size();
         image.pixels.resize(start + info.output_width);
-        ConvertRow(info, row[0], image.pixels.data() + start);
+        std::uint32_t* out = image.pixels.data() + start;
+        JSAMPROW into = direct ? reinterpret_cast<JSAMPROW>(out) : row[0];
+        // A memory source never suspends, so each call yields a row; guard against a loop anyway.
+        if (jpeg_read_scanlines(&info, &into, 1) != 1) return JWRN_JPEG_EOF;
+        if (direct)  // the filler byte comes out as 0xFF
+            for (std::size_t x = 0; x < info.output_width; ++x) out[x] &= 0xFFFFFFu;
+        else
+            ConvertRow(info, row[0], out);
     }
     // Reads up to the end-of-image marker, so a file cut anywhere is refused.
     jpeg_finish_decompress(&info);

@@ -35,6 +35,7 @@ struct FontKey {
 // as drawing it), and its ink in each colour it was drawn in.
 struct Run {
     PangoLayout* layout = nullptr;
+    int width = -1;  // advance in whole pixels, once measured
     std::vector<Ink> inks;
 };
 
@@ -145,7 +146,7 @@ public:
         pango_layout_set_font_description(layout, face.desc);
         pango_layout_set_single_paragraph_mode(layout, TRUE);
         pango_layout_set_text(layout, text.data(), int(text.size()));
-        return face.runs.emplace(text, Run{layout, {}}).first->second;
+        return face.runs.emplace(text, Run{layout, -1, {}}).first->second;
     }
 
     const Ink& InkFor(Run& run, TColor color) {
@@ -224,9 +225,13 @@ FaceMetrics MetricsOf(const TFont& font) { return TheEngine().FaceFor(font).metr
 int WidthOf(const TFont& font, const std::string& text) {
     if (text.empty()) return 0;
     Engine& e = TheEngine();
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(e.RunFor(e.FaceFor(font), text).layout, nullptr, &logical);
-    return logical.width;
+    Run& run = e.RunFor(e.FaceFor(font), text);
+    if (run.width < 0) {
+        PangoRectangle logical;
+        pango_layout_get_pixel_extents(run.layout, nullptr, &logical);
+        run.width = logical.width;
+    }
+    return run.width;
 }
 
 TRect Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font, const std::string& text) {
