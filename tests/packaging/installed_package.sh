@@ -68,6 +68,8 @@ expect_eq "window size" "${WIDTH}x$HEIGHT" 640x482
 class=$(xprop -id "$WIN" WM_CLASS)
 expect_eq "WM_CLASS" "${class#*= }" '"tavo", "tavo"'
 open_lesson
+# The lesson's first text brings in the text module that lies beside the executable.
+grep -q "$usr/lib/tavo/libtavo_text.so" "/proc/$APP_PID/maps" || die "the installed text module was not loaded"
 click_at $QUIT_BUTTON
 expect_quits
 echo "PASS"

@@ -1,0 +1,74 @@
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "toolkit/text/TextModule.h"
+
+// The program's text functions, forwarded to the text module, which is loaded with the first
+// text. Pango, Cairo, fontconfig and the thirty-odd libraries beneath them cost more to load
+// than all the rest of the start-up, and the title screen draws no text.
+namespace tk::text {
+namespace {
+
+std::string ExecutableFolder() {
+    std::vector<char> buf(4096);
+    const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0) return {};
+    std::string path(buf.data(), std::size_t(n));
+    return path.substr(0, path.find_last_of('/') + 1);
+}
+
+// Folders named before the module is loaded are handed to it as it loads.
+std::vector<std::string>& PendingFolders() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+const ModuleFunctions* LoadModule() {
+    // Beside the executable only, by its full path: no search path picks another file.
+    const std::string path = ExecutableFolder() + kModuleFile;
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) throw std::runtime_error("Cannot load " + path + ": " + dlerror());
+    using Entry = const ModuleFunctions* (*)();
+    const auto entry = reinterpret_cast<Entry>(dlsym(handle, kModuleEntry));
+    if (!entry) throw std::runtime_error("Cannot load " + path + ": " + dlerror());
+    const ModuleFunctions* functions = entry();
+    for (const std::string& folder : PendingFolders()) functions->addFontFolder(folder);
+    PendingFolders().clear();
+    return functions;
+}
+
+const ModuleFunctions*& Loaded() {
+    static const ModuleFunctions* functions = nullptr;
+    return functions;
+}
+
+// A failed load throws and leaves nothing behind, so the next text tries again.
+const ModuleFunctions& Module() {
+    if (!Loaded()) Loaded() = LoadModule();
+    return *Loaded();
+}
+
+}  // namespace
+
+FaceMetrics MetricsOf(const TFont& font) { return Module().metricsOf(font); }
+
+int WidthOf(const TFont& font, const std::string& text) { return Module().widthOf(font, text); }
+
+TRect Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font, const std::string& text) {
+    return Module().draw(target, clip, x, y, font, text);
+}
+
+std::string FamilyList(const std::string& face) { return Module().familyList(face); }
+
+void AddFontFolder(const std::string& folder) {
+    if (Loaded())
+        Loaded()->addFontFolder(folder);
+    else
+        PendingFolders().push_back(folder);
+}
+
+}  // namespace tk::text
