@@ -8,7 +8,7 @@
 #include "toolkit/text/TextModule.h"
 
 // The program's text functions, forwarded to the text module, which is loaded with the first
-// text. Pango, Cairo, fontconfig and the thirty-odd libraries beneath them cost more to load
+// text. Pango, Cairo, fontconfig and the twenty-odd libraries beneath them cost more to load
 // than all the rest of the start-up, and the title screen draws no text.
 namespace tk::text {
 namespace {
