@@ -26,11 +26,7 @@ std::string BoardPicturePath() { return BaseFolder() + "tupian/text1.bmp"; }
 std::string BaseFolder() {
     if (!g_baseOverride.empty()) return g_baseOverride;
     static std::string folder;
-    if (folder.empty() && Application) {
-        const std::string exe = Application->ExeName();
-        const auto slash = exe.find_last_of('/');
-        if (slash != std::string::npos) folder = exe.substr(0, slash + 1);
-    }
+    if (folder.empty() && Application) folder = TApplication::ExeFolder();
     return folder;
 }
 

@@ -31,11 +31,17 @@ void TApplication::AdoptMainForm(std::unique_ptr<TForm> form) {
     }
 }
 
-std::string TApplication::ExeName() const {
+std::string TApplication::ExeName() {
     std::vector<char> buf(4096);
     const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
     if (n <= 0) return {};
     return std::string(buf.data(), std::size_t(n));
+}
+
+std::string TApplication::ExeFolder() {
+    const std::string exe = ExeName();
+    const auto slash = exe.find_last_of('/');
+    return slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
 }
 
 std::string TApplication::Title() const {

@@ -42,7 +42,9 @@ public:
     // Routes one event to the main form; an error ends only that event's handling.
     void Dispatch(const Event& e);
 
-    std::string ExeName() const;
+    static std::string ExeName();
+    // The executable's folder with its trailing slash; empty when it cannot be read.
+    static std::string ExeFolder();
     // The executable's name without its extension.
     std::string Title() const;
 

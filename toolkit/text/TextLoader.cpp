@@ -1,10 +1,10 @@
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "toolkit/Application.h"
 #include "toolkit/text/TextModule.h"
 
 // The program's text functions, forwarded to the text module, which is loaded with the first
@@ -12,14 +12,6 @@
 // than all the rest of the start-up, and the title screen draws no text.
 namespace tk::text {
 namespace {
-
-std::string ExecutableFolder() {
-    std::vector<char> buf(4096);
-    const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    if (n <= 0) return {};
-    std::string path(buf.data(), std::size_t(n));
-    return path.substr(0, path.find_last_of('/') + 1);
-}
 
 // Folders named before the module is loaded are handed to it as it loads.
 std::vector<std::string>& PendingFolders() {
@@ -29,7 +21,7 @@ std::vector<std::string>& PendingFolders() {
 
 const ModuleFunctions* LoadModule() {
     // Beside the executable only, by its full path: no search path picks another file.
-    const std::string path = ExecutableFolder() + kModuleFile;
+    const std::string path = TApplication::ExeFolder() + kModuleFile;
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) throw std::runtime_error("Cannot load " + path + ": " + dlerror());
     using Entry = const ModuleFunctions* (*)();
