@@ -6,11 +6,12 @@ source "$(dirname "$0")/lib.sh"
 Xvfb() { exec Xvfb "${@/#1024x768x24/1920x1080x24}"; }
 e2e_init "$@"
 command -v openbox >/dev/null || die "openbox is missing (scripts/setup.sh installs it)"
-openbox --sm-disable >wm.log 2>&1 &
+# Openbox claims the screen before it has finished starting, and a window mapped in that gap is
+# never managed: SDL then waits for its map for ever. Its start-up command runs once it is done.
+openbox --sm-disable --startup "touch $PWD/wm.ready" >wm.log 2>&1 &
 WM_PID=$!
 at_finish 'stop_pid $WM_PID'
-# The manager is up once it has claimed the screen.
-wait_for "window manager up" eval "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
+wait_for "window manager started" test -e wm.ready
 
 start_tavo
 echo "the window's name"
