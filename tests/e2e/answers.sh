@@ -44,7 +44,7 @@ BLACK='r == 0 && g == 0 && b == 0'
 # Rows are looked at only inside the window, where a ring at its edge is cut off.
 ring_around() {
     local b0=$(($1 - 3)) b1=$(($3 + 3)) w0=$(($1 - 5)) w1=$(($3 + 5))
-    ((b0 < 0)) && b0=0; ((b1 > 640)) && b1=640; ((w0 < 0)) && w0=0; ((w1 > 640)) && w1=640
+    ((b0 < 0)) && b0=0; ((b1 > FORM_W)) && b1=$FORM_W; ((w0 < 0)) && w0=0; ((w1 > FORM_W)) && w1=$FORM_W
     [ "$(count "$SHOT" $b0 $(($2 - 2)) $((b1 - b0)) 1 "$BLACK")" -eq $((b1 - b0)) ] &&
         [ "$(count "$SHOT" $b0 $(($4 + 1)) $((b1 - b0)) 1 "$BLACK")" -eq $((b1 - b0)) ] &&
         [ "$(count "$SHOT" $w0 $(($2 - 4)) $((w1 - w0)) 1 "$WHITE")" -eq $((w1 - w0)) ]

@@ -94,7 +94,7 @@ reads_as "$lesson" $PROMPT_X $PROMPT_TOP 240 20 "$DARK" "#000000" "DejaVu Sans 1
 
 echo "later clicks"
 click_at $EMPTY_BAND
-click_at 200 200
+click_at 200 $((B + 96))  # on the empty work area
 sentinel
 palette_shown && die "the palette is shown: the right click on the title opened the lesson"
 # All as the lesson first showed, but the strip with the sentinel's tip and the palette button,
