@@ -104,6 +104,15 @@ constexpr const CellColumns& CellOf(int slot) { return kCellColumns[slot - kFirs
 constexpr int kHeaderCellTop = 228, kHeaderCellBottom = 269;
 constexpr int kAnswerCellTop = 275, kAnswerCellBottom = 332;
 
+// The picture's two upper areas, both ends included: the empty work area, where the palette is
+// written and captions are dragged, and the panel of the six words right of it. Everything
+// between and around the areas and cells is the frame.
+struct BoardArea {
+    int Left, Top, Right, Bottom;
+};
+constexpr BoardArea kWorkArea{5, 4, 409, 222};
+constexpr BoardArea kPanelArea{415, 4, 634, 222};
+
 // An element picked up by key shows here, clear of everything: centred in the empty part of
 // the board left of the words and above the cells, where dragged captions pass.
 constexpr int kHandCentreX = 207;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # On a large, dense screen the window is shown at twice its size, every frame pixel as a 2x2
 # square, and a real click lands on the control under the pointer.
-# Arguments: the tavo executable, the output folder.
+# Arguments: the tavo executable, the output folder, the geometry file.
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../packaging/expect_quits.sh"
 # lib.sh's X server has a 1024x768 screen; this test needs a 3840x2160 one at 192 dpi. lib.sh
@@ -13,8 +13,8 @@ e2e_init "$@"
 # output reports its own); through the core protocol SDL reads the server's 192 dpi.
 start_tavo SDL_VIDEO_X11_XRANDR=0
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
-expect_eq "window size" "${WIDTH}x$HEIGHT" 1280x964
-expect_eq "window place, centred" "$X,$Y" "$(((3840 - 1280) / 2)),$(((2160 - 964) / 2))"
+expect_eq "window size" "${WIDTH}x$HEIGHT" $((2 * FORM_W))x$((2 * FORM_H))
+expect_eq "window place, centred" "$X,$Y" "$(((3840 - 2 * FORM_W) / 2)),$(((2160 - 2 * FORM_H) / 2))"
 
 # The screenshot taken back to the window's own 640x482 pixels, for lib.sh's checks.
 halved() {
@@ -24,8 +24,10 @@ halved() {
 title_shown() { halved && shows_picture "$APP_DIR/tupian/screen.jpg"; }
 lesson_shown() { halved && band_is_back; }
 palette_shown_halved() { halved && palette_shown; }
-# Ink in the cell p, client x 5..77 and y 379..436.
-ink_in_p() { count "$SHOT" 5 379 73 58 "$DARK"; }
+# Ink in the cell p, in the window's own pixels.
+read -r ANSWER_TOP ANSWER_HEIGHT <<<"$ANSWER_ROWS"
+ink_in_p() { count "$SHOT" $P_CELL_X $ANSWER_TOP $P_CELL_W $ANSWER_HEIGHT "$DARK"; }
+read -r P_CELL_X P_CELL_W <<<"$P_CELL"
 p_filled() { halved && [ "$(ink_in_p)" -ge 20 ]; }
 # A point of the window's own pixels, on the screen.
 at2() { echo $((2 * $1)) $((2 * $2)); }
@@ -34,10 +36,10 @@ echo "title screen"
 wait_until title title_shown
 # Nearest-neighbour scaling: halving and doubling again gives back every pixel.
 convert title.png -sample 50% -sample 200% title-blocks.png
-expect_eq "pixels unlike their 2x2 square" "$(differing title.png title-blocks.png 0 0 1280 964 0 0 0)" 0
+expect_eq "pixels unlike their 2x2 square" "$(differing title.png title-blocks.png 0 0 $((2 * FORM_W)) $((2 * FORM_H)) 0 0 0)" 0
 
 echo "lesson screen"
-click_at $(at2 320 60)
+click_at $(at2 $EMPTY_BAND)
 wait_until lesson lesson_shown
 cp "$SHOT" buttons-normal.png
 
@@ -45,18 +47,21 @@ echo "a drag: x=y into the cell p"
 click_at $(at2 $PALETTE_BUTTON)
 wait_until palette palette_shown_halved
 expect_eq "ink in the cell p before the drag" "$(ink_in_p)" 0
-drag $(at2 60 166) $(at2 40 404)
+drag $(at2 $X_EQ_Y_AT) $(at2 $SLOT_P_AT)
 wait_until dropped p_filled
 
-echo "quit button, at window x 577..610"
-# Window x 1222 is client x 611, just right of the button: nothing happens.
-click_at 1222 68
+read -r quit_left quit_top quit_right _ <<<"$QUIT_RECT"
+read -r _ quit_y <<<"$QUIT_AT"
+echo "quit button, at window x $quit_left..$((quit_right - 1))"
+# Screen x 2 * quit_right is window x quit_right, just right of the button: nothing happens.
+click_at $(at2 $quit_right $quit_y)
 # The clear button's hover, handled after that click, shows that the click has been handled.
-move $(at2 270 460)
-move $(at2 271 460)
-wait_until clear-hovered eval 'halved && [ "$(differing buttons-normal.png $SHOT 240 450 62 21 "" "" 0)" -ge 130 ]'
+read -r cx cy <<<"$CLEAR_BUTTON"
+move $(at2 $cx $cy)
+move $(at2 $((cx + 1)) $cy)
+wait_until clear-hovered eval 'halved && [ "$(differing buttons-normal.png $SHOT $CLEAR_BOUNDS "" "" 0)" -ge 130 ]'
 app_alive || die "a click right of the quit button ended the program"
-# Window x 1221 is client x 610 (half of it, rounded down), the button's last column.
-click_at 1221 68
+# One screen pixel left of that is window x quit_right - 1 (half of it, rounded down), the button's last column.
+click_at $((2 * quit_right - 1)) $((2 * quit_y))
 expect_quits
 echo "PASS"

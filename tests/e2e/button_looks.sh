@@ -8,8 +8,8 @@ start_tavo PATH="$PWD/empty"
 open_lesson
 cp "$SHOT" normal.png
 
-STRIP="381 442 254 34"
-TIP="391 447 240 26"  # the tip is written from (10,5) of the strip
+STRIP=$TIP_STRIP_BOUNDS
+read -r sx sy sw sh <<<"$STRIP"
 
 looks_apart() {  # looks_apart A B X Y W H: the two screenshots show the rectangle differently
     [ "$(differing "$1" "$2" "$3" "$4" "$5" "$6" "" "" 0)" -ge $(($5 * $6 / 10)) ]
@@ -24,24 +24,24 @@ echo "hover each button in turn"
 TIPS=(显示命题元素 清除选择 帮助 退出)
 previous=none
 declare -A tip_shape tip_right
-for row in "palette 95 459 57 448 76 23 显示命题元素" "clear 270 460 240 450 62 21 清除选择" \
-    "help 540 34 524 26 34 17 帮助" "quit 593 34 577 26 34 17 退出"; do
+BUTTONS=("$PALETTE_BOUNDS" "$CLEAR_BOUNDS" "$HELP_BOUNDS" "$QUIT_BOUNDS")
+for row in "palette $PALETTE_AT $PALETTE_BOUNDS 显示命题元素" "clear $CLEAR_AT $CLEAR_BOUNDS 清除选择" \
+    "help $HELP_AT $HELP_BOUNDS 帮助" "quit $QUIT_AT $QUIT_BOUNDS 退出"; do
     read -r name px py x y w h tip <<<"$row"
-    move 320 60
-    move "$px" "$py"
-    move $((px + 1)) "$py"
+    move $EMPTY_BAND
+    hover "$px" "$py"
     wait_until "hover-$name" eval "looks_apart normal.png \$SHOT $x $y $w $h && tip_differs_from $previous"
     previous=$(shape "$SHOT" $TIP "$DARK")
     read -r n x0 x1 y0 y1 < <(extent "$SHOT" $TIP "$DARK")
     note "$name tip ink: $n pixels, x $x0..$x1, y $y0..$y1"
-    expect_ge "$name tip starts at" "$x0" 391
-    expect_le "$name tip starts at" "$x0" 395
-    expect_ge "$name tip top" "$y0" 447
+    expect_ge "$name tip starts at" "$x0" $TIP_X
+    expect_le "$name tip starts at" "$x0" $((TIP_X + 4))
+    expect_ge "$name tip top" "$y0" $TIP_Y
     others=()
     for t in "${TIPS[@]}"; do [ "$t" = "$tip" ] || others+=("$t"); done
     reads_as "$SHOT" $TIP "$DARK" "#000000" "DejaVu Sans 19" "$tip" "${others[@]}" || die "the $name tip is not $tip"
     # Only this button looks hovered; the others are back to normal.
-    for other in "57 448 76 23" "240 450 62 21" "524 26 34 17" "577 26 34 17"; do
+    for other in "${BUTTONS[@]}"; do
         [ "$other" = "$x $y $w $h" ] && continue
         expect_eq "$name hovered: other button at ${other// /,} unchanged" \
             "$(differing normal.png "$SHOT" $other "" "" 0)" 0
@@ -51,39 +51,36 @@ for row in "palette 95 459 57 448 76 23 显示命题元素" "clear 270 460 240 4
 done
 
 echo "the tip stays when the pointer leaves"
-move 320 60
-wait_until left-quit eval '[ "$(differing normal.png $SHOT 577 26 34 17 "" "" 0)" -eq 0 ]'
+move $EMPTY_BAND
+wait_until left-quit eval '[ "$(differing normal.png $SHOT $QUIT_BOUNDS "" "" 0)" -eq 0 ]'
 expect_eq "strip pixels changed by leaving" "$(differing hover-quit.png "$SHOT" $STRIP "" "" 0)" 0
 
 echo "palette tip, then help tip alone"
-move 95 459
-move 96 459
-wait_until palette-again eval 'looks_apart normal.png $SHOT 57 448 76 23 && tip_differs_from ${tip_shape[quit]}'
+hover $PALETTE_BUTTON
+wait_until palette-again eval 'looks_apart normal.png $SHOT $PALETTE_BOUNDS && tip_differs_from ${tip_shape[quit]}'
 expect_eq "palette tip again" "$(shape "$SHOT" $TIP "$DARK")" "${tip_shape[palette]}"
-move 320 60
-move 540 34
-move 541 34
+move $EMPTY_BAND
+hover $HELP_BUTTON
 wait_until help-after-palette tip_differs_from "${tip_shape[palette]}"
 expect_eq "help tip after the palette tip" "$(shape "$SHOT" $TIP "$DARK")" "${tip_shape[help]}"
-expect_eq "ink right of the help tip" "$(count "$SHOT" $((tip_right[help] + 1)) 442 $((634 - tip_right[help])) 34 "$DARK")" 0
+expect_eq "ink right of the help tip" "$(count "$SHOT" $((tip_right[help] + 1)) $sy $((sx + sw - 1 - tip_right[help])) $sh "$DARK")" 0
 
 echo "pressed looks"
 cp "$SHOT" hovered-help.png
 xdotool mousedown 1
-wait_until pressed-help eval 'looks_apart hovered-help.png $SHOT 524 26 34 17 && looks_apart normal.png $SHOT 524 26 34 17'
+wait_until pressed-help eval 'looks_apart hovered-help.png $SHOT $HELP_BOUNDS && looks_apart normal.png $SHOT $HELP_BOUNDS'
 # Let go away from the button: no click, so no help and no error box. The palette's hover,
 # handled after the release, shows that the release has been handled (an error box, being
 # modal, would hold it up).
-move 320 60
+move $EMPTY_BAND
 release
-move 95 459
-move 96 459
-wait_until hovered-palette eval 'looks_apart normal.png $SHOT 57 448 76 23'
+hover $PALETTE_BUTTON
+wait_until hovered-palette eval 'looks_apart normal.png $SHOT $PALETTE_BOUNDS'
 expect_eq "top-level windows after a release off the help button" \
     "$(xwininfo -root -children | grep -c '^ *0x')" 1
 xdotool mousedown 1
-wait_until pressed-palette eval 'looks_apart hovered-palette.png $SHOT 57 448 76 23 && looks_apart normal.png $SHOT 57 448 76 23'
+wait_until pressed-palette eval 'looks_apart hovered-palette.png $SHOT $PALETTE_BOUNDS && looks_apart normal.png $SHOT $PALETTE_BOUNDS'
 release
-wait_until released-palette eval '[ "$(differing hovered-palette.png $SHOT 57 448 76 23 "" "" 0)" -eq 0 ]'
+wait_until released-palette eval '[ "$(differing hovered-palette.png $SHOT $PALETTE_BOUNDS "" "" 0)" -eq 0 ]'
 app_alive || die "tavo ended"
 echo "PASS"

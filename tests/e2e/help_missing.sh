@@ -41,8 +41,7 @@ expect_eq "top-level windows after Return" "$(top_windows | wc -l)" 1
 echo "the program goes on"
 app_alive || die "tavo ended after the error box"
 shot after-box
-before=$(shape "$SHOT" 391 447 240 26 "$DARK")
-move $QUIT_BUTTON
-move 594 34
-wait_until quit-hovered eval '[ "$(shape $SHOT 391 447 240 26 "$DARK")" != "$before" ]'
+before=$(shape "$SHOT" $TIP "$DARK")
+hover $QUIT_BUTTON
+wait_until quit-hovered eval '[ "$(shape $SHOT $TIP "$DARK")" != "$before" ]'
 echo "PASS"

@@ -39,10 +39,9 @@ echo "the program goes on"
 # Still answering the pointer: the quit button's hover writes a new tip, and only after the
 # click has been handled.
 shot help-clicked
-before=$(shape "$SHOT" 391 447 240 26 "$DARK")
-move $QUIT_BUTTON
-move 594 34
-wait_until quit-hovered eval '[ "$(shape $SHOT 391 447 240 26 "$DARK")" != "$before" ]'
+before=$(shape "$SHOT" $TIP "$DARK")
+hover $QUIT_BUTTON
+wait_until quit-hovered eval '[ "$(shape $SHOT $TIP "$DARK")" != "$before" ]'
 app_alive || die "tavo ended after the help button"
 expect_eq "top-level windows" "$(xwininfo -root -children | grep -c '^ *0x')" 1
 

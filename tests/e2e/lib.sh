@@ -1,12 +1,18 @@
 # Helpers for the real-window tests, sourced by each test script.
-# Usage in a script: source lib.sh; e2e_init "$@"  (arguments: the tavo executable, the output folder).
+# Usage in a script: source lib.sh; e2e_init "$@"  (arguments: the tavo executable, the output folder,
+# the geometry file).
 # Every test runs its own Xvfb and its own tavo, drives them with xdotool, and leaves its screenshots
 # in the output folder for a person to look at.
 
 set -euo pipefail
 export LC_ALL=C.UTF-8  # Chinese texts are counted in characters, and sort and comm agree
 
-B=104  # the board's top edge in the window
+# Where the controls and the board's rectangles, cells and frame stand, in window pixels: the build
+# writes the file out of the program's headers. A sourced file sees the script's arguments.
+[ -f "${3:-}" ] || { echo "FAIL: no geometry file as the third argument (the build writes tests/e2e/geometry.sh)" >&2; exit 1; }
+source "$3"
+read -r FORM_W FORM_H <<<"$FORM_SIZE"
+read -r _ B BOARD_W BOARD_H <<<"$BOARD_BOUNDS"  # B: the board's top edge in the window
 # Every wait is for an event; this ceiling only keeps a hung program from hanging the test. How
 # fast the program answers is the benchmarks' business.
 HANG_CEILING=30
@@ -291,19 +297,20 @@ drag() {
 # screenshot, every button in its normal look, as buttons-normal.png.
 open_lesson() {
     wait_until title shows_picture "$APP_DIR/tupian/screen.jpg"
-    click_at 320 60
+    click_at $EMPTY_BAND
     wait_until lesson band_is_back
     cp "$SHOT" buttons-normal.png
 }
 
-shows_picture() { [ "$(differing "$SHOT" "$1" 0 0 640 482)" -le 3000 ]; }
+shows_picture() { [ "$(differing "$SHOT" "$1" 0 0 $FORM_W $FORM_H)" -le 3000 ]; }
 
 # The band above the board and the one below it match back.jpg outside the four buttons.
 band_is_back() {
-    blanked "$SHOT" shot-bands.png "524,26 557,42" "577,26 610,42" "57,448 132,470" "240,450 301,470"
-    blanked "$APP_DIR/tupian/back.jpg" back-bands.png "524,26 557,42" "577,26 610,42" "57,448 132,470" "240,450 301,470"
-    [ "$(differing shot-bands.png back-bands.png 0 0 640 104)" -le 300 ] &&
-        [ "$(differing shot-bands.png back-bands.png 0 440 640 42)" -le 150 ]
+    local buttons=("$HELP_CORNERS" "$QUIT_CORNERS" "$PALETTE_CORNERS" "$CLEAR_CORNERS") below=$((B + BOARD_H))
+    blanked "$SHOT" shot-bands.png "${buttons[@]}"
+    blanked "$APP_DIR/tupian/back.jpg" back-bands.png "${buttons[@]}"
+    [ "$(differing shot-bands.png back-bands.png 0 0 $FORM_W $B)" -le 300 ] &&
+        [ "$(differing shot-bands.png back-bands.png 0 $below $FORM_W $((FORM_H - below)))" -le 150 ]
 }
 
 # sentinel: the events sent so far are all handled. The program takes events in order, so once
@@ -311,20 +318,29 @@ band_is_back() {
 # whatever was sent before has had its effect; a check that nothing happened is made after this.
 # Leaves the pointer in the top band, where nothing answers it, and the clear tip in the strip.
 sentinel() {
-    move $CLEAR_BUTTON
-    move 271 460
-    wait_until sentinel-hovered eval '[ "$(differing buttons-normal.png $SHOT 240 450 62 21 "" "" 0)" -ge 130 ]'
-    move 320 60
-    wait_until sentinel-left eval '[ "$(differing buttons-normal.png $SHOT 240 450 62 21 "" "" 0)" -eq 0 ]'
+    hover $CLEAR_BUTTON
+    wait_until sentinel-hovered eval '[ "$(differing buttons-normal.png $SHOT $CLEAR_BOUNDS "" "" 0)" -ge 130 ]'
+    move $EMPTY_BAND
+    wait_until sentinel-left eval '[ "$(differing buttons-normal.png $SHOT $CLEAR_BOUNDS "" "" 0)" -eq 0 ]'
 }
 
-PALETTE_BUTTON="95 459"
-CLEAR_BUTTON="270 460"
-HELP_BUTTON="540 34"
-QUIT_BUTTON="593 34"
+# The buttons' centres.
+PALETTE_BUTTON=$PALETTE_AT CLEAR_BUTTON=$CLEAR_AT HELP_BUTTON=$HELP_AT QUIT_BUTTON=$QUIT_AT
+# A place in the band above the board where nothing answers the pointer.
+EMPTY_BAND="320 60"
+# A tip is written from (10,5) of the tip strip: TIP is where its ink is looked for.
+read -r TIP_STRIP_X TIP_STRIP_Y TIP_STRIP_W TIP_STRIP_H <<<"$TIP_STRIP_BOUNDS"
+TIP_X=$((TIP_STRIP_X + 10)) TIP_Y=$((TIP_STRIP_Y + 5))
+TIP="$TIP_X $TIP_Y $((TIP_STRIP_W - 14)) $((TIP_STRIP_H - 8))"
 
-# Dark ink on both palette lines (board rows 50..73 and 118..143, from x 50).
+# hover X Y: two moves onto the point, so the control there sees the pointer move over it even
+# when the pointer already stood there.
+hover() {
+    move "$1" "$2"
+    move $(($1 + 1)) "$2"
+}
+
+# Dark ink on both palette lines, where their conditions' rectangles are.
 palette_shown() {
-    [ "$(count "$SHOT" 46 $((B + 52)) 230 22 "$DARK")" -ge 150 ] &&
-        [ "$(count "$SHOT" 46 $((B + 118)) 200 26 "$DARK")" -ge 150 ]
+    [ "$(count "$SHOT" $PALETTE_LINE_1 "$DARK")" -ge 150 ] && [ "$(count "$SHOT" $PALETTE_LINE_2 "$DARK")" -ge 150 ]
 }

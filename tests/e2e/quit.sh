@@ -7,9 +7,8 @@ start_tavo
 open_lesson
 
 # Hovering alone ends nothing: once the hovered look shows, the hover has been handled.
-move $QUIT_BUTTON
-move 594 34
-wait_until quit-hovered eval '[ "$(differing buttons-normal.png $SHOT 577 26 34 17 "" "" 0)" -ge 58 ]'
+hover $QUIT_BUTTON
+wait_until quit-hovered eval '[ "$(differing buttons-normal.png $SHOT $QUIT_BOUNDS "" "" 0)" -ge 58 ]'
 app_alive || die "tavo ended on hovering the quit button"
 
 xdotool click 1

@@ -2,7 +2,7 @@
 # The Debian package as a classroom machine gets it: built by CPack from this build, unpacked
 # with dpkg -x into a scratch root (nothing is installed on this machine), its fields and layout
 # checked, and the unpacked program started through its bin/tavo link in its own X server.
-# Arguments: the build's CPackConfig.cmake, the output folder.
+# Arguments: the build's CPackConfig.cmake, the output folder, the geometry file.
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/expect_quits.sh"
 
@@ -64,7 +64,7 @@ e2e_init "$usr/bin/tavo" "$work/x"
 APP_DIR=$usr/lib/tavo
 start_tavo
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
-expect_eq "window size" "${WIDTH}x$HEIGHT" 640x482
+expect_eq "window size" "${WIDTH}x$HEIGHT" ${FORM_W}x$FORM_H
 class=$(xprop -id "$WIN" WM_CLASS)
 expect_eq "WM_CLASS" "${class#*= }" '"tavo", "tavo"'
 open_lesson

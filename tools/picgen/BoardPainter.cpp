@@ -11,7 +11,7 @@ namespace picgen {
 namespace {
 
 const Rgb kBlack = MakeRgb(0, 0, 0);
-const Rgb kWorkArea = MakeRgb(245, 252, 252);
+const Rgb kWorkAreaColour = MakeRgb(245, 252, 252);
 const Rgb kHeaderCell = MakeRgb(236, 246, 248);
 const Rgb kAnswerCell = MakeRgb(252, 253, 251);
 const Rgb kPanelLeft = MakeRgb(100, 180, 205);
@@ -81,9 +81,12 @@ void BoardPainter::Paint(Raster& board) const {
 }
 
 void BoardPainter::PaintCells(Raster& board) const {
-    board.FillRect(5, 4, 409, 222, kWorkArea);
-    for (int x = 415; x <= 634; ++x)
-        board.FillRect(x, 4, x, 222, Mix(kPanelLeft, kPanelRight, (x - 415) / 219.0));
+    const BoardArea& work = kWorkArea;
+    const BoardArea& panel = kPanelArea;
+    board.FillRect(work.Left, work.Top, work.Right, work.Bottom, kWorkAreaColour);
+    for (int x = panel.Left; x <= panel.Right; ++x)
+        board.FillRect(x, panel.Top, x, panel.Bottom,
+                       Mix(kPanelLeft, kPanelRight, double(x - panel.Left) / (panel.Right - panel.Left)));
     for (const CellColumns& cell : kCellColumns) {
         board.FillRect(cell.Left, kHeaderCellTop, cell.Right, kHeaderCellBottom, kHeaderCell);
         board.FillRect(cell.Left, kAnswerCellTop, cell.Right, kAnswerCellBottom, kAnswerCell);
@@ -91,15 +94,17 @@ void BoardPainter::PaintCells(Raster& board) const {
 }
 
 void BoardPainter::PaintFrame(Raster& board) const {
-    VerticalLine(board, 410, 414, 4, 222, true);
+    // The lines fill the gaps between the areas and the cells, and the picture's edges.
+    VerticalLine(board, kWorkArea.Right + 1, kPanelArea.Left - 1, kWorkArea.Top, kWorkArea.Bottom, true);
     for (int i = 1; i < kSlotCount; ++i)
-        VerticalLine(board, kCellColumns[i].Left - 5, kCellColumns[i].Left - 1, kHeaderCellTop, kAnswerCellBottom, true);
-    HorizontalLine(board, 0, kWidth - 1, 223, 227, true);
-    HorizontalLine(board, 0, kWidth - 1, 270, 274, true);
-    HorizontalLine(board, 0, kWidth - 1, 0, 3, true);
-    HorizontalLine(board, 0, kWidth - 1, 333, 335, false);
-    VerticalLine(board, 0, 4, 0, kHeight - 1, true);
-    VerticalLine(board, 635, 639, 0, kHeight - 1, false);
+        VerticalLine(board, kCellColumns[i - 1].Right + 1, kCellColumns[i].Left - 1, kHeaderCellTop, kAnswerCellBottom,
+                     true);
+    HorizontalLine(board, 0, kWidth - 1, kWorkArea.Bottom + 1, kHeaderCellTop - 1, true);
+    HorizontalLine(board, 0, kWidth - 1, kHeaderCellBottom + 1, kAnswerCellTop - 1, true);
+    HorizontalLine(board, 0, kWidth - 1, 0, kWorkArea.Top - 1, true);
+    HorizontalLine(board, 0, kWidth - 1, kAnswerCellBottom + 1, kHeight - 1, false);
+    VerticalLine(board, 0, kCellColumns.front().Left - 1, 0, kHeight - 1, true);
+    VerticalLine(board, kCellColumns.back().Right + 1, kWidth - 1, 0, kHeight - 1, false);
 }
 
 void BoardPainter::PaintPanel(Raster& board) const {
