@@ -26,13 +26,16 @@ std::vector<FocusTarget> LessonFocusOrder(TForm1& form) {
     for (const int item : exercise.Reachable()) {
         const BoardItem& r = BoardItems[std::size_t(item)];
         const TRect bounds{r.Left, r.Top + kBoardBounds.Top, r.Right, r.Bottom + kBoardBounds.Top};
-        order.push_back({reinterpret_cast<std::uintptr_t>(&r), bounds, kBoardGroup,
-                         [&exercise, item] { exercise.Choose(item); }});
+        // Reachable lists slots only while an element is held: the arrows go to them first.
+        FocusTarget target{reinterpret_cast<std::uintptr_t>(&r), bounds, kBoardGroup,
+                           [&exercise, item] { exercise.Choose(item); }};
+        target.arrowFirst = !IsElement(item);
+        order.push_back(std::move(target));
     }
     for (TControl* button : {static_cast<TControl*>(form.cmdysk), static_cast<TControl*>(form.cmdqc),
                              static_cast<TControl*>(form.cmdhelp), static_cast<TControl*>(form.Cmdtc)}) {
         FocusTarget target = ControlTarget(*button, kButtonGroup);
-        // As a press on a button would, pressing it by key puts a held element back first.
+        // As a click on a button would, pressing it by key puts a held element back first.
         target.activate = [&exercise, button] {
             exercise.LetGo();
             button->Click();

@@ -66,8 +66,8 @@ void TForm1::FormClick(TObject*) {
 void TForm1::FormMouseMove(TObject*, TShiftState, int, int) {}
 
 void TForm1::FormKeyDown(TObject*, TKey& Key, TShiftState Shift) {
-    // Esc puts a held element back before it may leave full screen.
-    if (Key == kEscape && exercise_ && exercise_->State().Held) {
+    // Esc puts a carried element back, held or dragged, before it may leave full screen.
+    if (Key == kEscape && exercise_ && exercise_->Carrying()) {
         exercise_->LetGo();
         Key = kNone;
         return;

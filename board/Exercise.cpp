@@ -37,15 +37,22 @@ bool Exercise::Draggable(int e) const {
 }
 
 void Exercise::Press(TMouseButton button, int X, int Y) {
-    if (state_.Held) {
-        // The element goes on as a drag of this press, to be dropped where it is released;
-        // a right or middle press puts it back.
-        state_.Held = false;
-        if (button != mbLeft) PutBack();
+    // A right or middle press puts back what is carried, whether held with the buttons up or
+    // dragged with the left button down; its release then finds nothing to drop.
+    if (button != mbLeft && Carrying()) {
+        PutBack();
         return;
     }
     const int i = ItemAt(X, Y);
-    if (IsElement(i) && button == mbLeft) {
+    const bool takes = IsElement(i) && button == mbLeft;
+    if (state_.Held) {
+        state_.Held = false;
+        // Another element that may move now is taken instead of the held one; any other press
+        // carries the held element on as a drag of this press, dropped where it is released.
+        if (!takes || i == state_.DragItem || !Draggable(i)) return;
+        PutBack();
+    }
+    if (takes) {
         TakeUp(i, X - BoardItems[i].Left, Y - BoardItems[i].Top);
         clickPending_ = true;
         pressX_ = X;
@@ -88,8 +95,10 @@ void Exercise::Release(TMouseButton button, int X, int Y) {
     DropOn(ItemAt(X, Y));
 }
 
+bool Exercise::Carrying() const { return state_.Dragging && Draggable(state_.DragItem); }
+
 void Exercise::LetGo() {
-    if (state_.Held) PutBack();
+    if (Carrying()) PutBack();
 }
 
 std::vector<int> Exercise::Reachable() const {

@@ -35,10 +35,12 @@ public:
 
     // The board's mouse events (IhuituMouseDown, IhuituMouseMove, IhuituMouseUp, IhuituClick).
     // A left press on an element takes it up whatever the stage; a move sets the cursor and
-    // shows the preview; a release of any button drops there. A left click on a draggable
-    // element instead keeps it held: it follows the pointer with the buttons up, a left press
-    // carries it to that press's release, which drops it by the same rules, and any other
-    // press puts it back.
+    // shows the preview; a release of any button drops there, and a right or middle press
+    // during the drag puts the element back instead. A left click on a draggable element keeps
+    // it held: it follows the pointer with the buttons up; a left press on another element
+    // that may move now takes that one instead, by the same click or drag rule; any other left
+    // press carries the held one to that press's release, which drops it by the same rules,
+    // and any other press puts it back.
     void Press(tk::TMouseButton button, int X, int Y);
     void Move(int X, int Y);
     void Release(tk::TMouseButton button, int X, int Y);
@@ -57,8 +59,10 @@ public:
     void DropOn(int item);
     // Ends the drag without storing anything, as a release over empty board does.
     void PutBack() { DropOn(NoElement); }
-    // Puts a held element back, for a press off the board, Esc or a button pressed by key;
-    // nothing when none is held.
+    // An element that may move now is carried: held with the buttons up, or dragged.
+    bool Carrying() const;
+    // Puts a carried element back, for a press off the board, Esc or a button pressed by key;
+    // nothing when none is carried. The release of a drag then drops nothing.
     void LetGo();
 
     // What the keyboard reaches on the board now, in reading order: the elements that may be

@@ -1,6 +1,7 @@
 #include "controls/PicButton3D.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Form.h"
 #include "toolkit/ScopeGuard.h"
 
 using namespace tk;
@@ -170,3 +171,11 @@ void TPicButton3D::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 void TPicButton3D::MouseEnter() { ShowLook(disabled_ ? stDisabled : stOver); }
 
 void TPicButton3D::MouseLeave() { ShowLook(disabled_ ? stDisabled : stNormal); }
+
+void TPicButton3D::PressByKey() {
+    if (!disabled_) ShowLook(stDown);
+}
+
+void TPicButton3D::ReleaseByKey() {
+    if (!disabled_) ShowLook(Parent() && Parent()->Mouse().Hovered() == this ? stOver : stNormal);
+}

@@ -49,6 +49,10 @@ public:
     void MouseUp(tk::TMouseButton button, tk::TShiftState shift, int x, int y) override;
     void MouseEnter() override;
     void MouseLeave() override;
+    // Enter or Space on the focused button: pressed while the key is down, then back to the
+    // look the pointer gives it.
+    void PressByKey() override;
+    void ReleaseByKey() override;
 
 protected:
     void Paint() override;

@@ -9,12 +9,12 @@ namespace tk {
 
 // What the native layer reports, already in window client coordinates.
 struct Event {
-    enum class Type { MouseMove, MouseDown, MouseUp, MouseLeave, KeyDown, Expose, Quit };
+    enum class Type { MouseMove, MouseDown, MouseUp, MouseLeave, KeyDown, KeyUp, Expose, Quit };
     Type type = Type::Expose;
     int x = 0;
     int y = 0;
     TMouseButton button = mbLeft;
-    // KeyDown only; repeat marks the copies a held key sends.
+    // KeyDown and KeyUp; repeat (KeyDown only) marks the copies a held key sends.
     TKey key = kNone;
     TShiftState shift = 0;
     bool repeat = false;

@@ -35,6 +35,7 @@ void TControl::SetVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
     if (parent_) {
+        if (!v) parent_->Untrack(this);
         parent_->InvalidateRect(BoundsRect());
         parent_->ControlsChanged();
     }
@@ -43,6 +44,7 @@ void TControl::SetVisible(bool v) {
 void TControl::SetEnabled(bool e) {
     if (e == enabled_) return;
     enabled_ = e;
+    if (!e && parent_) parent_->Untrack(this);
     Invalidate();
 }
 
@@ -85,8 +87,11 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
 }
 
+// The handler may free this control, and with it OnClick: it runs from a copy.
 void TControl::Click() {
-    if (OnClick) OnClick(this);
+    if (!OnClick) return;
+    const TNotifyEvent handler = OnClick;
+    handler(this);
 }
 
 }  // namespace tk

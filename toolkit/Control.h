@@ -67,6 +67,12 @@ public:
     virtual void Click();
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
+    // Enter or Space on the focused control: PressByKey while the key is down; at the key's
+    // release the key dispatcher clicks the control, then calls ReleaseByKey, as a left press
+    // and release over it would. A key press given up (the focus moved on, a mouse button was
+    // pressed) gets ReleaseByKey without the click.
+    virtual void PressByKey() {}
+    virtual void ReleaseByKey() {}
     // Called by the form while it composes a frame.
     virtual void PaintControl() {}
 

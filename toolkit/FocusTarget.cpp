@@ -5,7 +5,8 @@
 namespace tk {
 
 FocusTarget ControlTarget(TControl& control, int group) {
-    return {reinterpret_cast<std::uintptr_t>(&control), control.BoundsRect(), group, [&control] { control.Click(); }};
+    return {reinterpret_cast<std::uintptr_t>(&control), control.BoundsRect(), group, [&control] { control.Click(); },
+            &control};
 }
 
 }  // namespace tk

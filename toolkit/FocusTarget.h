@@ -19,14 +19,19 @@ struct FocusTarget {
     TRect bounds;
     // Arrow keys move between neighbouring targets of one group only.
     int group = 0;
-    // Enter or Space.
+    // Enter or Space: at the key's press, or for a control at its release.
     std::function<void()> activate;
+    // Set for a control, which the key presses as the mouse would: the control shows its
+    // pressed look while the key is down and activate runs at the release, as its click.
+    TControl* control = nullptr;
+    // An arrow key goes to the nearest of these that lies that way before any other target.
+    bool arrowFirst = false;
 };
 
 // Every target that can be used now, in reading order.
 using TFocusOrder = std::function<std::vector<FocusTarget>()>;
 
-// A control as a target: its bounds, and Enter or Space clicks it.
+// A control as a target: its bounds, and Enter or Space clicks it through the control.
 FocusTarget ControlTarget(TControl& control, int group);
 
 }  // namespace tk

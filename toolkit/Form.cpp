@@ -30,7 +30,13 @@ void TForm::SetClientSize(int width, int height) {
 
 void TForm::RemoveControl(TControl* c) {
     mouse_.Forget(c);
+    Untrack(c);
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+}
+
+void TForm::Untrack(TControl* c) {
+    for (TrackedControl* t : tracked_)
+        if (t->control_ == c) t->control_ = nullptr;
 }
 
 void TForm::InvalidateRect(const TRect& r) {

@@ -8,6 +8,7 @@
 #include "toolkit/FocusTarget.h"
 #include "toolkit/KeyDispatcher.h"
 #include "toolkit/MouseDispatcher.h"
+#include "toolkit/TrackedControl.h"
 #include "toolkit/codecs/PixelImage.h"
 #include "toolkit/Types.h"
 
@@ -85,8 +86,11 @@ public:
 
 private:
     friend class TControl;
+    friend class TrackedControl;
     void AddControl(TControl* c) { controls_.push_back(c); }
     void RemoveControl(TControl* c);
+    // The control was destroyed, hidden or disabled: no tracker points at it any more.
+    void Untrack(TControl* c);
 
     PixelImage back_;
     TCanvas canvas_{&back_};
@@ -94,6 +98,8 @@ private:
     // Marks the old and the new place of the focus ring when it moved.
     void FollowFocusRing();
 
+    // Made before the dispatchers, which hold trackers of their own.
+    std::vector<TrackedControl*> tracked_;
     MouseDispatcher mouse_{*this};
     KeyDispatcher keys_{*this};
     // The rectangle the ring was last composed around.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "toolkit/FocusTarget.h"
+#include "toolkit/TrackedControl.h"
 #include "toolkit/Types.h"
 
 namespace tk {
@@ -12,14 +13,18 @@ class TForm;
 
 // The one place that decides where a key goes. The form's OnKeyDown sees every key first
 // (shortcuts); what it leaves moves the focus through the form's FocusOrder (Tab, Shift+Tab,
-// arrows) or uses the focused target (Enter, Space). The ring shows only after a key: a mouse
-// press hides it and the focus waits where it was.
+// arrows) or uses the focused target (Enter, Space), a control from the key's press to its
+// release. While a mouse button is held the pointer's press owns the input: those keys then do
+// nothing. The ring shows only after a key: a mouse press hides it and the focus waits where
+// it was.
 class KeyDispatcher {
 public:
-    explicit KeyDispatcher(TForm& form) : form_(form) {}
+    explicit KeyDispatcher(TForm& form) : form_(form), pressed_(form) {}
 
     void Press(TKey key, TShiftState shift, bool repeat);
-    void PointerPressed() { ringShown_ = false; }
+    void Release(TKey key);
+    // A mouse press hides the ring and gives up a control pressed by key, without its click.
+    void PointerPressed();
 
     // The focused target's id, 0 for none.
     std::uintptr_t Focused() const { return focused_; }
@@ -36,13 +41,19 @@ private:
     static int IndexOf(const std::vector<FocusTarget>& list, std::uintptr_t id);
     void Step(int direction);
     void Arrow(int dx, int dy);
-    void Activate();
+    void Activate(TKey key);
+    // The control pressed by key shows its look again, without a click.
+    void GiveUpPress();
     // A key that finds no ring shows it first, on the focus or else the first target.
     bool ShowRingFirst();
 
     TForm& form_;
     std::uintptr_t focused_ = 0;
     bool ringShown_ = false;
+    // The control that Enter or Space holds down, the key and the target's id.
+    TrackedControl pressed_;
+    TKey pressedKey_ = kNone;
+    std::uintptr_t pressedId_ = 0;
 };
 
 }  // namespace tk

@@ -28,14 +28,20 @@ void MouseDispatcher::UpdateHover(int x, int y) {
     if (now) now->MouseEnter();
 }
 
+TControl* MouseDispatcher::CaptureTarget(bool& nowhere) const {
+    nowhere = !captured_.Get() && !pressedOnForm_;
+    return captured_.Get();
+}
+
 void MouseDispatcher::Move(int x, int y) {
     // Handlers may throw; the cursor must still follow what they changed.
     const ScopeGuard refreshCursor([this] { Refresh(); });
     UpdateHover(x, y);
-    TControl* target = Capturing() ? captured_ : ControlAt(x, y, false);
+    bool nowhere = false;
+    TControl* target = Capturing() ? CaptureTarget(nowhere) : ControlAt(x, y, false);
     if (target)
         target->MouseMove(0, x - target->Left(), y - target->Top());
-    else if (form_.OnMouseMove)
+    else if (!nowhere && form_.OnMouseMove)
         form_.OnMouseMove(&form_, 0, x, y);
 }
 
@@ -43,13 +49,17 @@ void MouseDispatcher::Press(TMouseButton button, int x, int y) {
     const ScopeGuard refreshCursor([this] { Refresh(); });
     form_.Keys().PointerPressed();
     UpdateHover(x, y);
-    if (!Capturing()) captured_ = ControlAt(x, y, false);
+    if (!Capturing()) {
+        captured_.Set(ControlAt(x, y, false));
+        pressedOnForm_ = captured_.Get() == nullptr;
+    }
     buttonsDown_ |= Bit(button);
     if (button == mbLeft) leftArmed_ = true;
-    TControl* target = captured_;
+    bool nowhere = false;
+    TControl* target = CaptureTarget(nowhere);
     if (target)
         target->MouseDown(button, 0, x - target->Left(), y - target->Top());
-    else if (form_.OnMouseDown)
+    else if (!nowhere && form_.OnMouseDown)
         form_.OnMouseDown(&form_, button, 0, x, y);
 }
 
@@ -57,7 +67,8 @@ void MouseDispatcher::Release(TMouseButton button, int x, int y) {
     const ScopeGuard refreshCursor([this] { Refresh(); });
     UpdateHover(x, y);
     const bool held = (buttonsDown_ & Bit(button)) != 0;
-    TControl* target = Capturing() ? captured_ : ControlAt(x, y, false);
+    bool nowhere = false;
+    TControl* target = Capturing() ? CaptureTarget(nowhere) : ControlAt(x, y, false);
     const int rx = target ? x - target->Left() : x;
     const int ry = target ? y - target->Top() : y;
     const bool inside = target ? target->ClientRect().Contains(rx, ry)
@@ -66,12 +77,17 @@ void MouseDispatcher::Release(TMouseButton button, int x, int y) {
     if (button == mbLeft) leftArmed_ = false;
     // The capture ends with the last button up, before any handler can throw.
     buttonsDown_ &= ~Bit(button);
-    if (buttonsDown_ == 0) captured_ = nullptr;
+    if (buttonsDown_ == 0) {
+        captured_.Set(nullptr);
+        pressedOnForm_ = false;
+    }
 
     if (target) {
+        // The click handler may destroy, hide or disable its control; then it gets no release.
+        const TrackedControl clicked(form_, target);
         if (click) target->Click();
-        target->MouseUp(button, 0, rx, ry);
-    } else {
+        if (clicked.Get()) target->MouseUp(button, 0, rx, ry);
+    } else if (!nowhere) {
         if (click && form_.OnClick) form_.OnClick(&form_);
         if (form_.OnMouseUp) form_.OnMouseUp(&form_, button, 0, x, y);
     }
@@ -83,7 +99,7 @@ void MouseDispatcher::LeaveWindow() {
 }
 
 void MouseDispatcher::Refresh() {
-    TControl* under = Capturing() ? captured_ : (inWindow_ ? ControlAt(lastX_, lastY_, false) : nullptr);
+    TControl* under = Capturing() ? captured_.Get() : (inWindow_ ? ControlAt(lastX_, lastY_, false) : nullptr);
     const TCursor c = under ? under->Cursor() : crDefault;
     if (c == cursor_) return;
     cursor_ = c;
@@ -92,7 +108,6 @@ void MouseDispatcher::Refresh() {
 
 void MouseDispatcher::Forget(TControl* c) {
     if (hovered_ == c) hovered_ = nullptr;
-    if (captured_ == c) captured_ = nullptr;
 }
 
 }  // namespace tk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/TrackedControl.h"
 #include "toolkit/Types.h"
 
 namespace tk {
@@ -11,7 +12,7 @@ class TForm;
 // click and the pointer's cursor. A null control stands for the form's own surface.
 class MouseDispatcher {
 public:
-    explicit MouseDispatcher(TForm& form) : form_(form) {}
+    explicit MouseDispatcher(TForm& form) : form_(form), captured_(form) {}
 
     void Move(int x, int y);
     void Press(TMouseButton button, int x, int y);
@@ -20,9 +21,12 @@ public:
     void LeaveWindow();
     // Re-evaluates hover and cursor at the last pointer position.
     void Refresh();
+    // The control is being destroyed.
     void Forget(TControl* c);
 
     bool Capturing() const { return buttonsDown_ != 0; }
+    // The control under the pointer, disabled ones included; null over the form or outside.
+    TControl* Hovered() const { return hovered_; }
 
     // Topmost visible control at the point; disabled ones only when asked for.
     TControl* ControlAt(int x, int y, bool allowDisabled) const;
@@ -30,11 +34,16 @@ public:
 private:
     static unsigned Bit(TMouseButton b) { return 1u << unsigned(b); }
     void UpdateHover(int x, int y);
+    // While buttons are held: the pressed control, or null for the form's surface; nowhere
+    // is set when the pressed control has gone, which leaves the press with no target at all.
+    TControl* CaptureTarget(bool& nowhere) const;
 
     TForm& form_;
     TControl* hovered_ = nullptr;
     bool inWindow_ = false;
-    TControl* captured_ = nullptr;
+    // The control the first held button was pressed on; cleared when it goes.
+    TrackedControl captured_;
+    bool pressedOnForm_ = false;
     unsigned buttonsDown_ = 0;
     bool leftArmed_ = false;
     int lastX_ = 0, lastY_ = 0;

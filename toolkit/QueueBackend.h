@@ -26,9 +26,15 @@ public:
     void Move(int x, int y) { Push({Event::Type::MouseMove, x, y}); }
     void Down(int x, int y, TMouseButton b = mbLeft) { Push({Event::Type::MouseDown, x, y, b}); }
     void Up(int x, int y, TMouseButton b = mbLeft) { Push({Event::Type::MouseUp, x, y, b}); }
-    void Key(TKey key, TShiftState shift = 0, bool repeat = false) {
+    // A whole key stroke: pressed and released.
+    void Key(TKey key, TShiftState shift = 0) {
+        KeyDown(key, shift);
+        KeyUp(key);
+    }
+    void KeyDown(TKey key, TShiftState shift = 0, bool repeat = false) {
         Push({Event::Type::KeyDown, 0, 0, mbLeft, key, shift, repeat});
     }
+    void KeyUp(TKey key) { Push({Event::Type::KeyUp, 0, 0, mbLeft, key}); }
 
     // Presenting copies the changed part of the frame only when asked to: benchmarks measure
     // presenting without it. What was never presented stays black, as in a fresh window.

@@ -16,7 +16,7 @@ namespace {
 constexpr int kTop = kBoardBounds.Top;  // the board's top in the window
 
 struct Act {
-    enum Kind { Palette, Clear, Drag, DragTo, Down, Move, Up } kind;
+    enum Kind { Palette, Clear, Drag, DragTo, Down, Move, Up, Key } kind;
     int element = 0, slot = 0;  // Drag: from the element's centre to the slot's; DragTo: from the element's
     int x = 0, y = 0;           // DragTo/Down/Move/Up: the board point
     TMouseButton button = mbLeft;
@@ -27,6 +27,7 @@ Act DragTo(int element, int x, int y) { return {Act::DragTo, element, 0, x, y}; 
 Act Down(int x, int y, TMouseButton b = mbLeft) { return {Act::Down, 0, 0, x, y, b}; }
 Act Move(int x, int y) { return {Act::Move, 0, 0, x, y}; }
 Act Up(int x, int y, TMouseButton b = mbLeft) { return {Act::Up, 0, 0, x, y, b}; }
+Act Key(TKey k) { return {Act::Key, int(k)}; }
 const Act kPalette{Act::Palette};
 const Act kClear{Act::Clear};
 
@@ -52,6 +53,10 @@ void Play(AppHarness& h, const Act& a) {
         case Act::Down: h.Down(a.x, a.y + kTop, a.button); break;
         case Act::Move: h.Move(a.x, a.y + kTop); break;
         case Act::Up: h.Up(a.x, a.y + kTop, a.button); break;
+        case Act::Key:
+            h.backend().Key(TKey(a.element));
+            h.Frame();
+            break;
     }
 }
 
@@ -104,10 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
             Then(kLines, {Drag(1, SlotP), Drag(2, SlotQ), Drag(1, SlotRelation)}), {3, 7, 14}},
         Row{"conditions are not draggable at stage 3", Then(kLines, {Drag(8, SlotP)}), {3, 7, 14}},
         Row{"a release outside the board stores nothing", {kPalette, DragTo(7, -40, 420)}, {1}},
-        Row{"a right release during a left drag drops there",
+        Row{"a right press during a left drag puts it back; neither release drops",
             {kPalette, Down(60, 62), Move(50, 200), Move(40, 300), Down(40, 300, mbRight), Up(40, 300, mbRight),
              Move(120, 300), Up(120, 300)},
-            {1, 7}},
+            {1}},
+        Row{"Esc during a left drag puts it back; the release drops nothing",
+            {kPalette, Down(60, 62), Move(50, 200), Move(40, 300), Key(kEscape), Move(42, 300), Up(40, 300)}, {1}},
+        Row{"Tab and Enter during a left drag change nothing",
+            Then(kLines, {Down(CentreX(2), CentreY(2)), Move(300, 250), Key(kTab), Key(kEnter), Move(400, 300),
+                          Up(400, 300)}),
+            {3, 7, 14, 0, 2, 0, false, true}},
+        Row{"an arrow and Space during a left drag change nothing",
+            Then(kLines, {Down(CentreX(2), CentreY(2)), Move(300, 250), Key(kDown), Key(kSpace), Move(400, 300),
+                          Up(400, 300)}),
+            {3, 7, 14, 0, 2, 0, false, true}},
         Row{"a wrong verdict keeps stage 3", Then(kLines, {Drag(1, SlotForward), Drag(1, SlotConverse)}),
             {3, 7, 14, 1, 1, 0, true, false}},
         Row{"a wrong then a right verdict moves to stage 5",

@@ -3,8 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
+#include "board/BoardGeometry.h"
 #include "board/ExerciseState.h"
 #include "tests/support/AppHarness.h"
 #include "toolkit/FocusRing.h"
@@ -101,6 +105,48 @@ TEST(LessonKeys, F11TogglesFullScreenAndEscLeavesIt) {
         EXPECT_EQ(h.backend().FullScreen(), s.fullScreen) << int(s.key);
         if (s.key == kF11) {
             EXPECT_GT(h.backend().Presented(), presented) << "a whole frame follows the change";
+        }
+    }
+}
+
+// The window rectangle of a board entry, as the ring surrounds it.
+TRect OnBoard(int item) {
+    const BoardItem& r = BoardItems[std::size_t(item)];
+    return {r.Left, r.Top + kBoardBounds.Top, r.Right, r.Bottom + kBoardBounds.Top};
+}
+
+TEST(LessonKeys, WithAnElementHeldTheArrowsReachItsCellsFirst) {
+    const struct {
+        const char* name;
+        bool lines;  // x=y in P and x2=y2 in Q first: stage 3
+        int held;
+        std::vector<std::pair<TKey, int>> arrows;  // each arrow and the entry it reaches
+    } cases[] = {
+        {"a condition", false, ConditionXEqualsY, {{kDown, SlotP}, {kRight, SlotQ}, {kLeft, SlotP}}},
+        {"a verdict word", true, VerdictTrue, {{kDown, SlotConverse}, {kLeft, SlotForward}}},
+    };
+    for (const auto& c : cases) {
+        AppHarness h;
+        h.Start();
+        h.Click(kPaletteButtonBounds);
+        if (c.lines) {
+            for (const auto& [element, slot] : {std::pair{ConditionXEqualsY, SlotP}, std::pair{ConditionSquares, SlotQ}})
+                h.Drag(BoardItems[element].CentreX(), BoardItems[element].CentreY(), BoardItems[slot].CentreX(),
+                       BoardItems[slot].CentreY());
+            ASSERT_EQ(State().Stage, StageVerdicts) << c.name;
+        }
+        for (int tabs = 0; tabs < 20 && Ring() != OnBoard(c.held); ++tabs) {
+            h.backend().Key(kTab);
+            h.Frame();
+        }
+        ASSERT_EQ(Ring(), OnBoard(c.held)) << c.name;
+        h.backend().Key(kEnter);
+        h.Frame();
+        ASSERT_TRUE(State().Held) << c.name;
+        for (const auto& [key, reached] : c.arrows) {
+            h.backend().Key(key);
+            h.Frame();
+            EXPECT_EQ(Ring(), OnBoard(reached)) << c.name << ", arrow " << int(key);
         }
     }
 }

@@ -191,6 +191,8 @@ TEST_P(WithoutDragging, Transition) {
 }
 
 const int kX = BoardItems[ConditionX0].CentreX(), kY = BoardItems[ConditionX0].CentreY();
+const int kY0X = BoardItems[ConditionY0].CentreX(), kY0Y = BoardItems[ConditionY0].CentreY();
+const int kTrueX = BoardItems[VerdictTrue].CentreX(), kTrueY = BoardItems[VerdictTrue].CentreY();
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, WithoutDragging,
@@ -214,8 +216,22 @@ INSTANTIATE_TEST_SUITE_P(
                    Join({ClickOn(ConditionX0), ClickOn(SlotForward)}), 0, SlotForward, 0},
         Transition{"a click on empty board puts it back", StagePQ, Join({ClickOn(ConditionX0), Click(300, 200)}), 0,
                    SlotP, 0},
-        Transition{"a click on another element puts it back, picking nothing up", StagePQ,
-                   Join({ClickOn(ConditionX0), ClickOn(ConditionY0), ClickOn(SlotP)}), 0, SlotP, 0},
+        Transition{"a click on another element holds that one instead", StagePQ,
+                   Join({ClickOn(ConditionX0), ClickOn(ConditionY0)}), ConditionY0, SlotP, 0},
+        Transition{"a press on another element dragged onto a slot drops that one", StagePQ,
+                   Join({ClickOn(ConditionX0),
+                         {Down(kY0X, kY0Y), MoveTo(80, 250), MoveTo(40, 300), Up(40, 300)}}),
+                   0, SlotP, ConditionY0},
+        Transition{"a click on the held element's own place puts it back", StagePQ,
+                   Join({ClickOn(ConditionX0), ClickOn(ConditionX0), ClickOn(SlotP)}), 0, SlotP, 0},
+        Transition{"a press on an element that may not move now carries the held one on", StagePQ,
+                   Join({ClickOn(ConditionX0), {Down(kTrueX, kTrueY), MoveTo(40, 300), Up(40, 300)}}), 0, SlotP,
+                   ConditionX0},
+        Transition{"a right press during a left drag puts it back; neither release drops", StagePQ,
+                   {Down(kX, kY), MoveTo(40, 300), Down(40, 300, mbRight), Up(40, 300, mbRight), Up(40, 300)}, 0,
+                   SlotP, 0},
+        Transition{"letting go during a left drag puts it back; the release drops nothing", StagePQ,
+                   {Down(kX, kY), MoveTo(40, 300), kLetGo, MoveTo(41, 300), Up(40, 300)}, 0, SlotP, 0},
         Transition{"a right press puts it back", StagePQ,
                    Join({ClickOn(ConditionX0), {Down(40, 300, mbRight), Up(40, 300, mbRight)}}), 0, SlotP, 0},
         Transition{"letting go puts it back", StagePQ, Join({ClickOn(ConditionX0), {kLetGo}}), 0, SlotP, 0},

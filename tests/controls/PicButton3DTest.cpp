@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "controls/PicButton3D.h"
 #include "tests/support/PixelProbe.h"
@@ -111,6 +113,46 @@ TEST_F(Button, OnlyTheLeftButtonClicksAndTheClickSeesThePressedLook) {
     }
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(during, TPicButton3D::stDown);
+}
+
+TEST_F(Button, EnterOrSpacePressesItAsTheMouseWouldAndClicksOnceAtTheRelease) {
+    int clicks = 0;
+    TPicButton3D::TPicState during{};
+    button->OnClick = [&](TObject*) {
+        ++clicks;
+        during = button->PicState();
+    };
+    form->FocusOrder = [this] { return std::vector<FocusTarget>{ControlTarget(*button, 0)}; };
+    auto key = [this](Event::Type t, TKey k, bool repeat = false) {
+        backend->Push({t, 0, 0, mbLeft, k, 0, repeat});
+        app.ProcessMessages();
+    };
+    key(Event::Type::KeyDown, kTab);
+    key(Event::Type::KeyUp, kTab);
+    // The pointer away from the button: the key's release brings the normal look back; over it,
+    // the hovered one.
+    for (const auto& [pointer, after] : {std::pair{150, kNorm}, std::pair{30, kOver}}) {
+        Send(Event::Type::MouseMove, pointer, 30);
+        for (TKey k : {kEnter, kSpace}) {
+            const int before = clicks;
+            key(Event::Type::KeyDown, k);
+            key(Event::Type::KeyDown, k, true);
+            EXPECT_EQ(Shown(), kDown) << "pressed while the key is down";
+            EXPECT_EQ(clicks, before) << "no click before the release";
+            key(Event::Type::KeyUp, k);
+            EXPECT_EQ(clicks, before + 1) << "one click for the stroke";
+            EXPECT_EQ(during, TPicButton3D::stDown) << "the click sees the pressed look";
+            EXPECT_EQ(Shown(), after);
+        }
+    }
+    // A mouse press gives the key's press up: neither the key's release nor the mouse clicks.
+    Send(Event::Type::MouseMove, 150, 30);
+    key(Event::Type::KeyDown, kEnter);
+    Send(Event::Type::MouseDown, 150, 30);
+    Send(Event::Type::MouseUp, 150, 30);
+    key(Event::Type::KeyUp, kEnter);
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(Shown(), kNorm);
 }
 
 TEST_F(Button, DisabledKeepsItsLookAndTakesNoPress) {

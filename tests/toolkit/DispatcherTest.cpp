@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,10 +23,17 @@ public:
         Name = std::move(n);
         SetBounds(r.Left, r.Top, r.Width(), r.Height());
     }
-    void MouseDown(TMouseButton b, TShiftState, int x, int y) override { Log("down", b, x, y); }
+    void MouseDown(TMouseButton b, TShiftState s, int x, int y) override {
+        Log("down", b, x, y);
+        TControl::MouseDown(b, s, x, y);
+    }
     void MouseMove(TShiftState, int x, int y) override { Log("move", mbLeft, x, y, false); }
     void MouseUp(TMouseButton b, TShiftState, int x, int y) override { Log("up", b, x, y); }
-    void Click() override { g_log.push_back(Name + ":click"); }
+    // The handlers run after the log: they may free the control.
+    void Click() override {
+        g_log.push_back(Name + ":click");
+        TControl::Click();
+    }
     void MouseEnter() override { g_log.push_back(Name + ":enter"); }
     void MouseLeave() override { g_log.push_back(Name + ":leave"); }
 
@@ -121,6 +129,64 @@ INSTANTIATE_TEST_SUITE_P(
                {{T::MouseDown, 100, 95}, {T::MouseMove, 20, 20}, {T::MouseUp, 20, 20}},
                {"form:down", "a:enter", "form:move(20,20)", "form:click", "form:up"}}),
     [](const auto& info) { return "script" + std::to_string(info.index); });
+
+// A handler may hide, disable, destroy or replace the control it belongs to; the dispatcher
+// then sends that control nothing more (a destroyed one would be used after it was freed),
+// and the press it was part of goes nowhere else either.
+TEST(DispatcherHandlers, AControlTakenAwayByItsHandlerGetsNothingMore) {
+    enum When { InPress, InClick };
+    const struct {
+        const char* name;
+        When when;
+        std::function<void(TForm&, Recorder*&)> takeAway;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"hidden by its click", InClick, [](TForm&, Recorder*& a) { a->SetVisible(false); },
+         {"a:enter", "a:downL(10,10)", "a:click", "a:leave", "form:down", "form:click", "form:up"}},
+        {"disabled by its click", InClick, [](TForm&, Recorder*& a) { a->SetEnabled(false); },
+         {"a:enter", "a:downL(10,10)", "a:click", "form:down", "form:click", "form:up"}},
+        {"destroyed by its click", InClick,
+         [](TForm&, Recorder*& a) {
+             delete a;
+             a = nullptr;
+         },
+         {"a:enter", "a:downL(10,10)", "a:click", "form:down", "form:click", "form:up"}},
+        {"replaced by its click", InClick,
+         [](TForm& f, Recorder*& a) {
+             delete a;
+             a = new Recorder(&f, "b", {10, 10, 60, 60});
+         },
+         {"a:enter", "a:downL(10,10)", "a:click", "b:enter", "b:downL(10,10)", "b:click", "b:upL(10,10)"}},
+        {"hidden by its press", InPress, [](TForm&, Recorder*& a) { a->SetVisible(false); },
+         {"a:enter", "a:downL(10,10)", "a:leave"}},
+    };
+    for (const auto& c : cases) {
+        g_log.clear();
+        TForm form;
+        form.SetClientSize(200, 100);
+        auto* a = new Recorder(&form, "a", {10, 10, 60, 60});
+        form.OnClick = [](TObject*) { g_log.push_back("form:click"); };
+        form.OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) { g_log.push_back("form:down"); };
+        form.OnMouseUp = [](TObject*, TMouseButton, TShiftState, int, int) { g_log.push_back("form:up"); };
+        form.OnMouseMove = [](TObject*, TShiftState, int, int) { g_log.push_back("form:move"); };
+        auto takeAway = [&] { c.takeAway(form, a); };
+        if (c.when == InClick)
+            a->OnClick = [&](TObject*) { takeAway(); };
+        else
+            a->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { takeAway(); };
+        MouseDispatcher& m = form.Mouse();
+        m.Press(mbLeft, 20, 20);
+        if (c.when == InPress) m.Move(30, 30);
+        m.Release(mbLeft, 20, 20);
+        // A second click at the same place finds what is there now.
+        if (c.when == InClick) {
+            if (a) a->OnClick = nullptr;
+            m.Press(mbLeft, 20, 20);
+            m.Release(mbLeft, 20, 20);
+        }
+        EXPECT_EQ(g_log, c.expected) << c.name;
+    }
+}
 
 TEST(DispatcherCursor, FollowsTheControlUnderThePointerAndTheCapture) {
     auto* backend = new QueueBackend;

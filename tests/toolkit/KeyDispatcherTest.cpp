@@ -36,7 +36,10 @@ public:
         form.FocusOrder = [this] {
             std::vector<FocusTarget> list;
             for (const Spot& s : spots)
-                if (s.present) list.push_back({s.id, s.bounds, s.group, [this, &s] { log += s.name; }});
+                if (s.present) {
+                    list.push_back({s.id, s.bounds, s.group, [this, &s] { log += s.name; }});
+                    list.back().arrowFirst = s.first;
+                }
             return list;
         };
         form.Repaint();
@@ -58,6 +61,7 @@ public:
         TRect bounds;
         int group;
         bool present = true;
+        bool first = false;
     };
     TForm form;
     TImage* image;
@@ -133,6 +137,36 @@ TEST(KeyDispatcher, HeldKeysRepeatOnlyMoves) {
     EXPECT_EQ(w.Focused(), "b");
     EXPECT_EQ(w.log, "");
     EXPECT_EQ(shortcuts, 0);
+}
+
+TEST(KeyDispatcher, ArrowsReachTargetsMarkedFirstBeforeTheOthers) {
+    Window w;
+    w.spots[3].first = true;  // d, below b
+    w.Key(kTab);
+    w.Key(kRight);
+    EXPECT_EQ(w.Focused(), "d") << "d lies to the right of a too, and comes first";
+    w.Key(kLeft);
+    EXPECT_EQ(w.Focused(), "c") << "no first target that way: the nearest other one";
+    w.Key(kUp);
+    EXPECT_EQ(w.Focused(), "a");
+}
+
+TEST(KeyDispatcher, WhileAMouseButtonIsHeldTheFocusKeysDoNothing) {
+    Window w;
+    int seen = 0;
+    w.form.OnKeyDown = [&](TObject*, TKey&, TShiftState) { ++seen; };
+    w.Key(kTab);
+    for (TMouseButton b : {mbLeft, mbRight}) {
+        w.form.Mouse().Press(b, 190, 110);
+        for (TKey k : {kTab, kRight, kDown, kEnter, kSpace}) w.Key(k);
+        w.form.Mouse().Release(b, 190, 110);
+        EXPECT_EQ(w.Focused(), "a");
+        EXPECT_EQ(w.log, "");
+    }
+    EXPECT_EQ(seen, 11) << "the form still sees every key first";
+    w.Key(kEnter);
+    w.Key(kEnter);
+    EXPECT_EQ(w.log, "a") << "after the release the keys work again";
 }
 
 TEST(KeyDispatcher, FocusThatVanishesGoesToTheFirstTarget) {

@@ -327,6 +327,10 @@ private:
                 out.shift = ShiftOf(e.key.keysym.mod);
                 out.repeat = e.key.repeat != 0;
                 return true;
+            case SDL_KEYUP:
+                out = {Event::Type::KeyUp};
+                out.key = KeyOf(e.key.keysym.sym);
+                return true;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     FitToWindow();
