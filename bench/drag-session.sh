@@ -12,18 +12,21 @@ set -euo pipefail
 mode=$1 out=$2
 moves=${MOVES:-400} gap=${GAP:-0.004}
 
-# CPU time of all the process's threads so far, in nanoseconds.
-cpu_ns() { cat /proc/"$APP_PID"/task/*/schedstat | awk '{s += $1} END {printf "%d\n", s}'; }
+# CPU time of the whole process so far, threads that have ended included, in microseconds. The
+# kernel counts it in clock ticks (10 ms): over 400 moves that is 25 µs a move.
+tick_us=$((1000000 / $(getconf CLK_TCK)))
+# Fields after the name in parentheses: utime and stime are the 12th and 13th.
+cpu_us() { sed 's/.*) //' /proc/"$APP_PID"/stat | awk -v t="$tick_us" '{print ($12 + $13) * t}'; }
 
-# Waits until the program has handled what was sent: less than 1 ms of CPU in 100 ms.
+# Waits until the program has handled what was sent: no CPU time over 200 ms.
 settle() {
   local before after
-  after=$(cpu_ns)
-  for _ in $(seq 100); do
+  after=$(cpu_us)
+  for _ in $(seq 50); do
     before=$after
-    sleep 0.1
-    after=$(cpu_ns)
-    [ $((after - before)) -lt 1000000 ] && return 0
+    sleep 0.2
+    after=$(cpu_us)
+    [ "$after" = "$before" ] && return 0
   done
   echo "the program did not come to rest" >&2
   return 1
@@ -47,10 +50,10 @@ for i in $(seq "$moves"); do
   # Back and forth over the empty middle of the board, every position new to the one before.
   path+=($(at $((120 + (i % 60) * 4)) $((250 + (i / 60 % 2) * 40))) sleep "$gap")
 done
-start=$(cpu_ns)
+start=$(cpu_us)
 xdotool "${path[@]}"
 settle
-end=$(cpu_ns)
+end=$(cpu_us)
 import -window "$WID" "${out%.*}-after.png"
 xdotool mouseup 1
 kill -TERM "$APP_PID"
@@ -58,4 +61,4 @@ kill -TERM "$APP_PID"
 # A drag that moved nothing measured nothing.
 changed=$(compare -metric AE "${out%.*}-before.png" "${out%.*}-after.png" null: 2>&1 || true)
 [ "${changed%% *}" != 0 ] || { echo "$mode: the moves changed nothing on screen" >&2; exit 1; }
-awk -v n="$moves" -v d=$((end - start)) 'BEGIN {printf "%.0f\n", d / n / 1000}' >"$out"
+awk -v n="$moves" -v d=$((end - start)) 'BEGIN {printf "%.0f\n", d / n}' >"$out"
