@@ -1,19 +1,22 @@
-// Times the program's start from outside, on a running X server: from spawning the executable
+// Times a program's start from outside, on a running X server: from spawning the executable
 // to the first frame on screen, then the peak resident memory of the whole run.
 //
-//   tavo_first_frame TAVO [SESSION]
+//   tavo_first_frame PROGRAM [SESSION]
 //
 // The server's root must be black (Xvfb -br) and the program's window is the first mapped
-// window of class "tavo". Until the program presents a frame its window shows the black root,
+// window whose class or instance name is the executable's file name (SDL and Qt both name
+// their windows so). Until the program presents a frame its window shows the black root,
 // so the first frame has arrived when the window's bottom row holds a pixel that is not black:
 // the bottom row is the last one a frame copy writes. SESSION, when given, runs through the
-// shell with WID set to the window's id and should end the program (for instance with a click
-// on its quit button); without it the program is asked to quit with SIGTERM.
+// shell with WID (the window's id) and APP_PID (the program's process id) exported, and should
+// end the program, for instance with a click on its quit button; without it the program is
+// asked to quit with SIGTERM.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -36,22 +39,23 @@ double Now() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-bool IsTavo(Display* d, Window w) {
+bool IsNamed(Display* d, Window w, const char* name) {
     XClassHint hint{};
     if (!XGetClassHint(d, w, &hint)) return false;
-    const bool match = hint.res_class && std::strcmp(hint.res_class, "tavo") == 0;
+    const bool match = (hint.res_class && strcasecmp(hint.res_class, name) == 0) ||
+                       (hint.res_name && strcasecmp(hint.res_name, name) == 0);
     if (hint.res_name) XFree(hint.res_name);
     if (hint.res_class) XFree(hint.res_class);
     return match;
 }
 
 // Waits for the map notification of the program's window; 0 when none comes in time.
-Window AwaitMapped(Display* d, double deadline) {
+Window AwaitMapped(Display* d, const char* name, double deadline) {
     while (Now() < deadline) {
         while (XPending(d) > 0) {
             XEvent e;
             XNextEvent(d, &e);
-            if (e.type == MapNotify && IsTavo(d, e.xmap.window)) return e.xmap.window;
+            if (e.type == MapNotify && IsNamed(d, e.xmap.window, name)) return e.xmap.window;
         }
         pollfd p{ConnectionNumber(d), POLLIN, 0};
         poll(&p, 1, 5);
@@ -89,7 +93,7 @@ rusage Reap(pid_t child, double deadline, int& status) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s TAVO [SESSION]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROGRAM [SESSION]\n", argv[0]);
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
@@ -108,13 +112,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const double deadline = start + kGiveUpSeconds;
-    const Window w = AwaitMapped(d, deadline);
+    const char* slash = std::strrchr(argv[1], '/');
+    const Window w = AwaitMapped(d, slash ? slash + 1 : argv[1], deadline);
     bool drawn = false;
     while (w && !(drawn = BottomRowDrawn(d, w)) && Now() < deadline) usleep(250);
     const double firstFrame = Now() - start;
 
     if (drawn && argc > 2) {
-        const std::string session = "WID=" + std::to_string(w) + "; " + argv[2];
+        const std::string session =
+            "export WID=" + std::to_string(w) + " APP_PID=" + std::to_string(child) + "; " + argv[2];
         if (std::system(session.c_str()) != 0) std::fprintf(stderr, "the session failed\n");
     } else {
         kill(child, SIGTERM);

@@ -16,24 +16,8 @@ for f in "$tavo" "$probe"; do
   [ -x "$f" ] || { echo "missing $f" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=""
-finish() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap finish EXIT
-
-# A black root (-br) is what the probe tells an undrawn window by.
-Xvfb -displayfd 3 -br -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -qE '^[0-9]+$' "$work/display" 2>/dev/null && break
-  sleep 0.05
-done
-export DISPLAY=:$(head -1 "$work/display")
-export SDL_VIDEODRIVER=x11
-unset WAYLAND_DISPLAY
+source "$(dirname "$0")/xserver.sh"
+start_private_x
 
 # The lesson, in window coordinates; the board starts at y 104. xdotool waits for nothing, and
 # the program handles the events in the order they come.
@@ -50,16 +34,15 @@ fc-cache >/dev/null 2>&1 || true
 frames=() rss=()
 for i in $(seq "$runs"); do
   out=$("$probe" "$tavo" "$session")
-  f=$(awk '/^first_frame_ms/ {print $2}' <<<"$out")
-  m=$(awk '/^peak_rss_kb/ {print $2}' <<<"$out")
-  e=$(awk '/^exit/ {print $2}' <<<"$out")
+  f=$(field first_frame_ms "$out")
+  m=$(field peak_rss_kb "$out")
+  e=$(field exit "$out")
   [ "$e" = 0 ] || { echo "run $i: the program did not quit through its button (exit $e)" >&2; exit 1; }
   printf 'run %2d: first frame %6.1f ms, peak resident %6.1f MB\n' "$i" "$f" "$(awk -v k="$m" 'BEGIN {print k / 1024}')"
   frames+=("$f")
   rss+=("$m")
 done
 
-median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 mf=$(median "${frames[@]}")
 mr=$(median "${rss[@]}")
 echo

@@ -4,7 +4,7 @@
 # $BUILD_DIR (default build-bench); arguments are passed to the benchmark program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh bench
 build=${BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTAVO_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target tavo tavo_bench tavo_first_frame

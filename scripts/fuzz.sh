@@ -14,7 +14,7 @@
 # FUZZ_TIMEOUT (default 30) is the seconds after which one input counts as a hang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 
 if [ "${1:-}" = "--seeds" ]; then

@@ -1,19 +1,43 @@
 #!/usr/bin/env bash
-# Installs whatever Debian packages the build, the program and the tests need and are missing.
+# Installs the Debian packages of the named groups that are missing (apt-get, sudo when not root).
+#
+#   bash scripts/setup.sh GROUP...      GROUP: run, test, bench (default: test)
+#
+# run:   building the program and running it
+# test:  run, plus every test, the fuzz targets and the package checks
+# bench: run, plus the benchmarks, the real-window tools and the Qt peer of the side-by-side
+#        measurement
 set -euo pipefail
-pkgs=(
+
+build_and_run=(
   build-essential cmake pkg-config
   libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libharfbuzz-dev libfontconfig-dev libjpeg62-turbo-dev
-  libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
   fonts-liberation2 fonts-noto-cjk fonts-dejavu-core
   fp-utils
-  xvfb xdotool x11-utils imagemagick xfonts-base pango1.0-tools
+)
+suites=(libgtest-dev libbenchmark-dev)
+real_windows=(xvfb xdotool x11-utils imagemagick)
+test_only=(
+  clang libclang-rt-14-dev
+  xfonts-base pango1.0-tools
   openbox xchm
   desktop-file-utils appstream dpkg-dev file
 )
+peer=(qt6-base-dev)
+
+[ $# -gt 0 ] || set -- test
+pkgs=()
+for group in "$@"; do
+  case "$group" in
+    run) pkgs+=("${build_and_run[@]}") ;;
+    test) pkgs+=("${build_and_run[@]}" "${suites[@]}" "${real_windows[@]}" "${test_only[@]}") ;;
+    bench) pkgs+=("${build_and_run[@]}" "${suites[@]}" "${real_windows[@]}" "${peer[@]}") ;;
+    *) echo "unknown package group: $group (run, test, bench)" >&2; exit 2 ;;
+  esac
+done
+
 missing=()
-for p in "${pkgs[@]}"; do
+for p in $(printf '%s\n' "${pkgs[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
