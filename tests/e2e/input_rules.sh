@@ -10,40 +10,45 @@ start_tavo
 open_lesson
 timeout 5 xdotool windowfocus --sync "$WIN" || die "the window did not take the focus"
 
-# Board points (centres of hit rectangles), in window coordinates.
-X_EQ_Y="63 $((B + 62))" X_EQ_0="109 $((B + 62))" Y_EQ_0="155 $((B + 62))" X_GT_3="199 $((B + 62))"
-X2_EQ_Y2="218 $((B + 130))" FALSE_WORD="492 $((B + 52))"
-TO_P="42 $((B + 303))" TO_Q="120 $((B + 303))" TO_CONV="404 $((B + 303))"
-# Rings (left top right bottom) around what the keys reach.
-TRUE_RING="464 116 521 137" FALSE_RING="464 146 521 167" PALETTE_RING="57 448 133 471" CLEAR_RING="240 450 302 471"
-FWD_RING="160 378 321 437" CONV_RING="324 378 485 437"
-CLEAR_LOOK="240 450 62 21"
-work_ink() { count "$SHOT" 5 $((B + 150)) 405 72 "$DARK"; }
+# Board points (centres of hit rectangles) and rings (left top right bottom), from the geometry.
+X_EQ_Y=$X_EQ_Y_AT X_EQ_0=$X_EQ_0_AT Y_EQ_0=$Y_EQ_0_AT X_GT_3=$X_ABOVE_3_AT
+X2_EQ_Y2=$SQUARES_AT FALSE_WORD=$FALSE_WORD_AT
+TO_P=$SLOT_P_AT TO_Q=$SLOT_Q_AT TO_CONV=$SLOT_CONV_AT
+TRUE_RING=$TRUE_WORD_RECT FALSE_RING=$FALSE_WORD_RECT PALETTE_RING=$PALETTE_RECT CLEAR_RING=$CLEAR_RECT
+FWD_RING=$SLOT_FWD_RECT CONV_RING=$SLOT_CONV_RECT
+CLEAR_LOOK=$CLEAR_BOUNDS
+# around RECT: a box a little larger than a hit rectangle, which holds its caption's ink.
+around() { echo $(($1 - 3)) $(($2 - 2)) $(($3 - $1 + 12)) $(($4 - $2 + 4)); }
+read -r QX QY <<<"$SLOT_Q_AT"
+# A place on the empty work area that a drag passes.
+WORK_SPOT="300 $((B + 200))"
 same_look() { [ "$(differing "$1" "$SHOT" $CLEAR_LOOK "" "" 0)" -eq 0 ]; }
 
 echo "the clear button's pressed look, by the mouse"
 move $CLEAR_BUTTON
-move 271 460
+move $CLEAR_AT
 wait_until clear-hovered eval '! same_look buttons-normal.png'
 xdotool mousedown 1
 wait_until clear-pressed eval '! same_look buttons-normal.png && ! same_look clear-hovered.png'
 release
-move 320 60
+move $EMPTY_BAND
 click_at $PALETTE_BUTTON
 wait_until palette palette_shown
 
 echo "x=y held by a click; a press on y=0 dragged onto P puts y=0 there"
 click_at $X_EQ_Y
-glide $X_EQ_Y 300 $((B + 185))
-wait_until held-x-eq-y eval '[ "$(count "$SHOT" 281 $((B + 173)) 45 26 "$DARK")" -ge 30 ]'
+glide $X_EQ_Y $MID_1
+wait_until held-x-eq-y eval '[ "$(caption_ink $MID_1)" -ge 30 ]'
 press_at $Y_EQ_0
 glide $Y_EQ_0 $TO_P
 release
 wait_until p-filled eval '[ "$(cell_ink $P_CELL)" -ge 30 ] && [ "$(work_ink)" -eq 0 ]'
 # The cell's ink against each caption as the palette shows it.
-mask "$SHOT" 5 $((B + 276)) 73 57 "$DARK" >in-p.txt
-mask palette.png 135 $((B + 50)) 45 25 "$DARK" >y-eq-0.txt
-mask palette.png 43 $((B + 50)) 47 25 "$DARK" >x-eq-y.txt
+read -r PX PW <<<"$P_CELL"
+read -r CY CH <<<"$CELL_ROWS"
+mask "$SHOT" $PX $CY $PW $CH "$DARK" >in-p.txt
+mask palette.png $(around $Y_EQ_0_RECT) "$DARK" >y-eq-0.txt
+mask palette.png $(around $X_EQ_Y_RECT) "$DARK" >x-eq-y.txt
 n=$(wc -l <in-p.txt) d_y0=$(apart in-p.txt y-eq-0.txt) d_xy=$(apart in-p.txt x-eq-y.txt)
 note "P: $n dark pixels; apart from y=0: $d_y0, from x=y: $d_xy"
 [ $((d_y0 * 4)) -lt "$n" ] && [ "$d_y0" -lt "$d_xy" ] || die "P does not hold y=0"
@@ -54,7 +59,7 @@ glide $X_GT_3 $TO_Q
 wait_until dragged-over-q eval '[ "$(cell_ink $Q_CELL)" -ge 30 ]'
 xdotool key Escape
 wait_until esc-put-back eval '[ "$(cell_ink $Q_CELL)" -eq 0 ]'
-move 125 $((B + 300))
+move $((QX + 5)) $((QY - 3))
 release
 sentinel
 expect_eq "ink in Q after the release" "$(cell_ink $Q_CELL)" 0
@@ -77,11 +82,11 @@ wait_until lines eval '[ "$(line_ink $FWD_CELL)" -ge 150 ] && [ "$(line_ink $CON
 
 echo "Tab and Enter in the middle of a drag of 假命题 change nothing"
 press_at $FALSE_WORD
-glide $FALSE_WORD 300 $((B + 200))
+glide $FALSE_WORD $WORK_SPOT
 wait_until dragging-false eval '[ "$(work_ink)" -ge 30 ]'
 xdotool key Tab
 xdotool key Return
-glide 300 $((B + 200)) $TO_CONV
+glide $WORK_SPOT $TO_CONV
 release
 wait_until converse-judged eval '[ "$(lower_red $CONV_CELL)" -ge 150 ]'
 # y=0 ⇒ x²=y² and its converse are both false: 假命题 is right, 真命题 would be wrong.
