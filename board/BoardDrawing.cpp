@@ -1,5 +1,6 @@
 #include "board/BoardDrawing.h"
 
+#include <array>
 #include <cmath>
 
 #include "board/BoardGeometry.h"
@@ -11,10 +12,13 @@ using namespace tk;
 
 namespace {
 
-const char* const kConditionFace = "times new roman";
-const char* const kElementFace = "华文细黑";
-const char* const kJudgementWrong = "判断错误";
-const char* const kJudgementRight = "判断正确";
+// Texts are made once: a drag move measures and draws them many times and allocates nothing.
+const std::string kConditionFace = "times new roman";
+const std::string kElementFace = "华文细黑";
+const std::string kJudgementWrong = "判断错误";
+const std::string kJudgementRight = "判断正确";
+const std::string kPaletteFirstLine = "x=y , x=0 , y=0 , x>3 , xy=0 ";
+const std::string kPaletteSecondLine = "x>-1 , x=0或y=0 , ";
 
 void SetConditionFont(TCanvas& c) {
     c.Font.Size = 14;
@@ -28,7 +32,20 @@ void SetBoldFace(TCanvas& c, int size) {
     c.Font.Name = kElementFace;
 }
 
-std::string CaptionOf(int element) { return BoardItems[element].Caption; }
+const std::string& CaptionOf(int element) {
+    static const auto captions = [] {
+        std::array<std::string, BoardItems.size()> all;
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = BoardItems[i].Caption;
+        return all;
+    }();
+    return captions[std::size_t(element)];
+}
+
+// Two texts joined, in storage kept from call to call.
+const std::string& Joined(const std::string& first, const std::string& second) {
+    static std::string joined;
+    return joined.assign(first).append(second);
+}
 
 // Both implication lines hold both captions and 25 pixels for the arrow, centred by that width.
 struct Lines {
@@ -36,9 +53,9 @@ struct Lines {
 };
 
 Lines MeasureLines(TCanvas& c, const ExerciseState& s) {
-    const std::string p = CaptionOf(s.P());
-    const std::string q = CaptionOf(s.Q());
-    const int wPQ = c.TextWidth(p + q);
+    const std::string& p = CaptionOf(s.P());
+    const std::string& q = CaptionOf(s.Q());
+    const int wPQ = c.TextWidth(Joined(p, q));
     const BoardItem& f = BoardItems[SlotForward];
     const BoardItem& v = BoardItems[SlotConverse];
     return {c.TextWidth(p), c.TextWidth(q), f.Left + Half(f.Right - f.Left - wPQ - 25),
@@ -53,10 +70,9 @@ void DrawPalette(TImage& board) {
     TCanvas& c = board.Canvas();
     c.Brush.Style = bsClear;
     SetConditionFont(c);
-    c.TextOut(kPaletteLeft, kPaletteFirstLineTop, "x=y , x=0 , y=0 , x>3 , xy=0 ");
-    const std::string second = "x>-1 , x=0或y=0 , ";
-    c.TextOut(kPaletteLeft, kPaletteSecondLineTop, second);
-    DrawX2Y2(kPaletteLeft + c.TextWidth(second), kPaletteSecondLineTop, board);
+    c.TextOut(kPaletteLeft, kPaletteFirstLineTop, kPaletteFirstLine);
+    c.TextOut(kPaletteLeft, kPaletteSecondLineTop, kPaletteSecondLine);
+    DrawX2Y2(kPaletteLeft + c.TextWidth(kPaletteSecondLine), kPaletteSecondLineTop, board);
 }
 
 void DrawX2Y2(int x, int y, TImage& board) {
@@ -152,9 +168,9 @@ void DrawVerdicts(TImage& board, const ExerciseState& s) {
         if (!s.Slot(i).Filled) continue;
         const BoardItem& slot = BoardItems[i];
         const bool right = i == SlotForward ? s.ForwardCorrect : s.ConverseCorrect;
-        const std::string k = CaptionOf(s.Slot(i).Content);
+        const std::string& k = CaptionOf(s.Slot(i).Content);
         // The word's place does not depend on the judgement: both use the wider text's width.
-        const int x = slot.Left + Half(slot.Right - slot.Left - c.TextWidth(k + kJudgementWrong)) + c.TextWidth(k);
+        const int x = slot.Left + Half(slot.Right - slot.Left - c.TextWidth(Joined(k, kJudgementWrong))) + c.TextWidth(k);
         c.TextOut(x, slot.Top + 35, right ? kJudgementRight : kJudgementWrong);
     }
     const BoardItem& relation = BoardItems[SlotRelation];

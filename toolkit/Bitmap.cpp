@@ -15,15 +15,12 @@ TBitmap::TBitmap(const TBitmap& other) : TGraphic() {
 
 std::unique_ptr<TGraphic> TBitmap::Clone() const { return std::make_unique<TBitmap>(*this); }
 
+// The decoder checks everything before it writes a pixel, so a file that fails leaves the
+// pixels intact; a reload of the same size writes over them without clearing.
 void TBitmap::LoadFromFile(const std::string& path) {
-    const auto bytes = ReadFileBytes(path);
-    Adopt(DecodeBmp(bytes));
-}
-
-void TBitmap::LoadFromFile(const std::string& path, TBitmap& replaced) {
-    const auto bytes = ReadFileBytes(path);
-    DecodeBmp(bytes, replaced.pixels_);
-    Adopt(std::exchange(replaced.pixels_, PixelImage{}));
+    ReadFileBytes(path, file_);
+    DecodeBmp(file_, pixels_);
+    Loaded();
 }
 
 void TBitmap::LoadFromBytes(std::span<const std::byte> data) {
@@ -38,10 +35,14 @@ void TBitmap::SetSize(int width, int height) {
     Adopt(std::move(blank));
 }
 
-// A loaded bitmap starts with a fresh canvas: default font and a solid white brush.
 void TBitmap::Adopt(PixelImage&& pixels) {
     pixels_ = std::move(pixels);
-    canvas_.reset();
+    Loaded();
+}
+
+// A loaded bitmap starts with a fresh canvas: default font and a solid white brush.
+void TBitmap::Loaded() {
+    if (canvas_) canvas_->Reset();
     Changed();
 }
 

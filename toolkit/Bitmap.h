@@ -6,6 +6,7 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/Graphic.h"
+#include "toolkit/codecs/ImageCodecs.h"
 
 namespace tk {
 
@@ -16,22 +17,24 @@ public:
     int Width() const override { return pixels_.width; }
     int Height() const override { return pixels_.height; }
     std::unique_ptr<TGraphic> Clone() const override;
+    // Loads the file over this bitmap's own pixels, through a file buffer the bitmap keeps, so
+    // a bitmap loaded again and again allocates nothing. When the file fails to load, the bitmap
+    // is as it was.
     void LoadFromFile(const std::string& path) override;
-    // Loads the file into the pixels of the bitmap this one replaces, written over without
-    // clearing, and takes them; replaced is left empty. When the file fails to load,
-    // replaced is as it was.
-    void LoadFromFile(const std::string& path, TBitmap& replaced);
     void LoadFromBytes(std::span<const std::byte> data);
     const PixelImage& Pixels() const override { return pixels_; }
     void SetSize(int width, int height);
 
-    // Drawing on the canvas changes this bitmap and raises its change notification.
+    // Drawing on the canvas changes this bitmap and raises its change notification. Each load
+    // gives it a fresh canvas's state.
     TCanvas& Canvas();
 
 private:
     void Adopt(PixelImage&& pixels);
+    void Loaded();
 
     PixelImage pixels_;
+    FileBytes file_;
     std::unique_ptr<TCanvas> canvas_;
 };
 

@@ -20,6 +20,16 @@ void TCanvas::SetClip(const TRect& clip) {
     hasClip_ = true;
 }
 
+void TCanvas::Reset() {
+    Font = {};
+    Brush = {};
+    Pen = {};
+    pen_ = {};
+    origin_ = {};
+    hasClip_ = false;
+    drawnTexts_.Forget();
+}
+
 TRect TCanvas::TargetRect() const { return {0, 0, target_->width, target_->height}; }
 
 TRect TCanvas::Clip() const { return hasClip_ ? Intersect(clip_, TargetRect()) : TargetRect(); }
@@ -32,14 +42,17 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const int tx = x + origin_.X;
     const int ty = y + origin_.Y;
     const int width = TextWidth(text);
-    TRect touched{};
+    pen_ = {x + width, y};
     if (Brush.Style == bsSolid) {
         const auto m = text::MetricsOf(Font);
-        touched = Intersect(Clip(), {tx, ty, tx + width, ty + m.ascent + m.descent});
-        FillPixels(*target_, touched, Brush.Color);
+        const TRect cell = Intersect(Clip(), {tx, ty, tx + width, ty + m.ascent + m.descent});
+        FillPixels(*target_, cell, Brush.Color);
+        Changed(Union(cell, text::Draw(*target_, Clip(), tx, ty, Font, text)));
+        return;
     }
-    touched = Union(touched, text::Draw(*target_, Clip(), tx, ty, Font, text));
-    pen_ = {x + width, y};
+    if (drawnTexts_.Unchanged(*target_, Font, text, tx, ty, Clip())) return;
+    const TRect touched = text::Draw(*target_, Clip(), tx, ty, Font, text);
+    drawnTexts_.Drawn(*target_, touched);
     Changed(touched);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/DrawnTexts.h"
 #include "toolkit/Font.h"
 #include "toolkit/codecs/PixelImage.h"
 #include "toolkit/Types.h"
@@ -29,6 +30,7 @@ public:
     // the owner of the pixels can show them.
     std::function<void(const TRect& touched)> OnChange;
 
+    // With a clear brush, a text drawn again at its own place looks as it does drawn once.
     void TextOut(int x, int y, const std::string& text);
     int TextWidth(const std::string& text);
     int TextHeight(const std::string& text);
@@ -44,6 +46,10 @@ public:
     void ResetClip() { hasClip_ = false; }
     TRect TargetRect() const;
 
+    // The target was loaded anew: the canvas starts over as a fresh one (default font, solid
+    // white brush, black pen, no origin or clip) and forgets what it drew.
+    void Reset();
+
 private:
     void Changed(const TRect& touched);
     void PutPixel(int x, int y, TColor c);
@@ -54,6 +60,7 @@ private:
     TPoint origin_{};
     TRect clip_{};
     bool hasClip_ = false;
+    DrawnTexts drawnTexts_;
 };
 
 }  // namespace tk

@@ -59,7 +59,11 @@ void TForm::Compose() {
     composed_ = area;
     // A control that repaints every pixel of the area hides the surface and the controls
     // beneath it: during a drag only the board is copied, not the background under it.
-    const std::vector<TControl*> order = controls_;
+    // The list is copied, as paints may change it; the outermost compose keeps its copy's
+    // storage, so a frame allocates nothing.
+    std::vector<TControl*> nested;
+    std::vector<TControl*>& order = composing_ == 1 ? paintOrder_ : nested;
+    order.assign(controls_.begin(), controls_.end());
     std::size_t first = 0;
     bool covered = false;
     for (std::size_t i = order.size(); i-- > 0 && !covered;) {

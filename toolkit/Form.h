@@ -95,6 +95,7 @@ private:
     PixelImage back_;
     TCanvas canvas_{&back_};
     std::vector<TControl*> controls_;
+    std::vector<TControl*> paintOrder_;  // the controls as a compose found them
     // Marks the old and the new place of the focus ring when it moved.
     void FollowFocusRing();
 

@@ -25,13 +25,15 @@ void TPicture::LoadFromFile(const std::string& path) {
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
 
     if (lower == "bmp") {
+        // A bitmap reloaded at every pointer move loads into the bitmap held, which stands for a
+        // fresh one: its file buffer and pixels serve again and nothing is allocated.
+        if (TBitmap* held = Bitmap()) {
+            held->LoadFromFile(path);
+            held->SetTransparent(false);
+            return;
+        }
         auto bitmap = std::make_unique<TBitmap>();
-        // A bitmap reloaded at every pointer move decodes over the pixels it replaces: no
-        // buffer is allocated or cleared, and the board's pixels stay where they were.
-        if (TBitmap* replaced = Bitmap())
-            bitmap->LoadFromFile(path, *replaced);
-        else
-            bitmap->LoadFromFile(path);
+        bitmap->LoadFromFile(path);
         Adopt(std::move(bitmap));
     } else if (lower == "jpg" || lower == "jpeg") {
         auto jpeg = std::make_unique<TJPEGImage>();

@@ -12,9 +12,12 @@ bool QueueBackend::OpenWindow(const WindowSpec& request) {
 }
 
 bool QueueBackend::PollEvent(Event& out) {
-    if (queue_.empty()) return false;
-    out = queue_.front();
-    queue_.pop_front();
+    if (next_ == queue_.size()) return false;
+    out = queue_[next_++];
+    if (next_ == queue_.size()) {
+        queue_.clear();
+        next_ = 0;
+    }
     return true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -51,7 +50,9 @@ public:
     std::vector<Box> boxes;
 
 private:
-    std::deque<Event> queue_;
+    // Taken from next_ on; emptied whole once all are taken, so a warm queue allocates nothing.
+    std::vector<Event> queue_;
+    std::size_t next_ = 0;
     PixelImage frame_;
     int presented_ = 0;
     TCursor cursor_ = crDefault;

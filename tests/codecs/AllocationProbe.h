@@ -4,9 +4,10 @@
 
 namespace tavo::test {
 
-// Records the largest single operator new request made while the probe exists, to show that a
-// decoder refuses a lying header before allocating for it. The test executable that links this
-// replaces the global operator new. One probe at a time.
+// Records the operator new requests made while the probe exists: the largest, to show that a
+// decoder refuses a lying header before allocating for it, and how many and how large in all,
+// to show that a path allocates nothing once warm. The test executable that links this replaces
+// the global operator new. One probe at a time.
 class AllocationProbe {
 public:
     AllocationProbe();
@@ -15,6 +16,8 @@ public:
     AllocationProbe& operator=(const AllocationProbe&) = delete;
 
     std::size_t Largest() const;
+    std::size_t Count() const;
+    std::size_t Bytes() const;
 };
 
 }  // namespace tavo::test

@@ -29,6 +29,9 @@ using FileBytes = std::vector<std::uint8_t, UnclearedAllocator<std::uint8_t>>;
 // Reads a whole regular file. Throws EFOpenError(path) when it is missing, unreadable,
 // a directory or anything else that cannot be read as a file.
 FileBytes ReadFileBytes(const std::string& path);
+// The same into bytes, whose storage serves again when it is large enough. When it throws,
+// bytes holds nothing of use.
+void ReadFileBytes(const std::string& path, FileBytes& bytes);
 
 // Decodes a Windows bitmap file (file header included). Throws EInvalidGraphic for anything
 // that is not a complete, well-formed bitmap; never reads outside `data`.

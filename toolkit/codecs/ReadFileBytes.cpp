@@ -32,6 +32,12 @@ private:
 }  // namespace
 
 FileBytes ReadFileBytes(const std::string& path) {
+    FileBytes bytes;
+    ReadFileBytes(path, bytes);
+    return bytes;
+}
+
+void ReadFileBytes(const std::string& path, FileBytes& bytes) {
     // Checked before opening: opening a FIFO for reading would wait for a writer, and opening a
     // device can have effects of its own.
     struct stat status {};
@@ -49,7 +55,7 @@ FileBytes ReadFileBytes(const std::string& path) {
     // The file may change size while we read, so read to its end rather than trust st_size,
     // and stop once it passes the cap. The spare byte lets an unchanged file end without
     // regrowing the buffer.
-    FileBytes bytes(static_cast<std::size_t>(status.st_size) + 1);
+    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
@@ -66,7 +72,6 @@ FileBytes ReadFileBytes(const std::string& path) {
     }
     if (filled > kMaxFileBytes) throw EFOpenError(path);
     bytes.resize(filled);
-    return bytes;
 }
 
 }  // namespace tk

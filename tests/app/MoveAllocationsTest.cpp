@@ -1,0 +1,75 @@
+// A drag move reads the board picture from disk and redraws the whole board, many times a
+// second: once warm it must allocate nothing, or the heap churns and the resident set creeps.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "app/MainFormGeometry.h"
+#include "board/BoardGeometry.h"
+#include "tests/codecs/AllocationProbe.h"
+#include "tests/support/AppHarness.h"
+
+namespace {
+
+constexpr int kTop = kBoardBounds.Top;
+
+void DragInto(AppHarness& h, int element, int slot) {
+    h.Drag(BoardItems[element].CentreX(), BoardItems[element].CentreY(), BoardItems[slot].CentreX(),
+           BoardItems[slot].CentreY());
+}
+
+TEST(MoveAllocations, ADragMoveAllocatesNothingOnceWarm) {
+    const struct {
+        const char* stage;
+        std::function<void(AppHarness&)> reach;
+        int dragged;
+    } cases[] = {
+        {"stage 1, P filled", [](AppHarness& h) { DragInto(h, ConditionXEqualsY, SlotP); }, ConditionY0},
+        {"stage 3, lines and a verdict",
+         [](AppHarness& h) {
+             DragInto(h, ConditionXEqualsY, SlotP);
+             DragInto(h, ConditionSquares, SlotQ);
+             DragInto(h, VerdictTrue, SlotForward);
+         },
+         VerdictFalse},
+        {"stage 5, a relation judged",
+         [](AppHarness& h) {
+             DragInto(h, ConditionXEqualsY, SlotP);
+             DragInto(h, ConditionSquares, SlotQ);
+             DragInto(h, VerdictTrue, SlotForward);
+             DragInto(h, VerdictFalse, SlotConverse);
+             DragInto(h, RelationNecessary, SlotRelation);
+         },
+         RelationNeither},
+    };
+    for (const auto& c : cases) {
+        AppHarness h;
+        h.Start();
+        h.Click(kPaletteButtonBounds);
+        c.reach(h);
+        const BoardItem& e = BoardItems[c.dragged];
+        h.Down(e.CentreX(), e.CentreY() + kTop);
+        // Over the cells and the lines, where every overlay is drawn.
+        const auto move = [&h](int i) {
+            h.Move(200 + 7 * (i % 40), 250 + kTop + (i % 3));
+            h.Frame();
+        };
+        for (int i = 0; i < 40; ++i) move(i);
+        constexpr int kMoves = 200;
+        std::size_t count = 0, bytes = 0;
+        {
+            const tavo::test::AllocationProbe probe;
+            for (int i = 0; i < kMoves; ++i) move(i);
+            count = probe.Count();
+            bytes = probe.Bytes();
+        }
+        std::printf("%s: %zu allocations, %zu bytes in %d moves\n", c.stage, count, bytes, kMoves);
+        ASSERT_EQ(State().Stage, c.stage[6] - '0');
+        ASSERT_TRUE(State().Dragging) << c.stage;
+        EXPECT_EQ(count, 0u) << c.stage << ": " << bytes << " bytes in " << kMoves << " moves";
+        h.Up(700, 600);
+    }
+}
+
+}  // namespace
