@@ -1,8 +1,12 @@
 #include "app/HelpViewer.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <initializer_list>
 #include <sstream>
@@ -29,38 +33,91 @@ std::string FindOnPath(std::initializer_list<const char*> programs) {
     return {};
 }
 
-void Spawn(const std::string& viewer, const std::string& path);
-
-}  // namespace
-
-std::string FindHelpViewer() { return FindOnPath({"xchm", "kchmviewer"}); }
-
-void OpenHelpFile(const std::string& chmPath, const std::string& htmlPath) {
-    if (const std::string viewer = FindHelpViewer(); !viewer.empty()) return Spawn(viewer, chmPath);
-    // Most desktops have no CHM viewer but a browser, which shows the pages themselves.
-    const std::string browser = FindOnPath({"xdg-open", "sensible-browser", "x-www-browser"});
-    if (!browser.empty() && access(htmlPath.c_str(), R_OK) == 0) return Spawn(browser, htmlPath);
-    throw tk::Exception("显示帮助需要 CHM 帮助查看程序或网页浏览器，请安装 xchm");
+bool ReadAll(int fd, void* data, std::size_t size) {
+    auto* at = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t n = read(fd, at, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        at += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
-namespace {
-
-void Spawn(const std::string& viewer, const std::string& path) {
+// Starts the viewer on the path and returns a handle on its process, -1 when none was had.
+// Two forks: the viewer is adopted by init, so it neither blocks us nor lingers as a zombie.
+// The middle process stays until the handle is taken, so the viewer's process number cannot
+// pass to another process before that, even if the viewer ends at once.
+int Spawn(const std::string& viewer, const std::string& path) {
     // The path is one argument of its own: no shell ever reads it.
     std::string arg0 = viewer, arg1 = path;
     char* argv[] = {arg0.data(), arg1.data(), nullptr};
-    // Two forks: the viewer is adopted by init, so it neither blocks us nor lingers as a zombie.
+    int up[2], down[2];
+    if (pipe2(up, O_CLOEXEC) != 0) return -1;
+    if (pipe2(down, O_CLOEXEC) != 0) {
+        close(up[0]);
+        close(up[1]);
+        return -1;
+    }
     const pid_t child = fork();
     if (child == 0) {
+        // The ends that belong to the program: kept open here, the wait below would never end.
+        close(up[0]);
+        close(down[1]);
         setsid();
-        if (fork() == 0) {
+        const pid_t grandchild = fork();
+        if (grandchild == 0) {
             closefrom(3);
             execv(argv[0], argv);
             _exit(127);
         }
+        if (write(up[1], &grandchild, sizeof grandchild) == sizeof grandchild) {
+            char released;
+            // Returns when the program closes its end.
+            while (read(down[0], &released, 1) < 0 && errno == EINTR) {
+            }
+        }
         _exit(0);
     }
+    close(up[1]);
+    close(down[0]);
+    pid_t started = -1;
+    int process = -1;
+    if (child > 0 && ReadAll(up[0], &started, sizeof started) && started > 0) process = static_cast<int>(syscall(SYS_pidfd_open, started, 0));
+    close(up[0]);
+    close(down[1]);
     if (child > 0) waitpid(child, nullptr, 0);
+    return process;
 }
 
 }  // namespace
+
+HelpViewer::~HelpViewer() {
+    if (process_ >= 0) close(process_);
+}
+
+bool HelpViewer::Running() const {
+    if (process_ < 0) return false;
+    // The handle becomes readable when the process ends.
+    pollfd ended{process_, POLLIN, 0};
+    return poll(&ended, 1, 0) == 0;
+}
+
+void HelpViewer::Open(const std::string& chmPath, const std::string& htmlPath) {
+    // A second viewer beside the open one would only be in the way.
+    if (Running()) return;
+    if (process_ >= 0) close(process_);
+    process_ = -1;
+    if (const std::string viewer = FindOnPath({"xchm", "kchmviewer"}); !viewer.empty()) {
+        process_ = Spawn(viewer, chmPath);
+        return;
+    }
+    // Most desktops have no CHM viewer but a browser, which shows the pages themselves.
+    const std::string browser = FindOnPath({"xdg-open", "sensible-browser", "x-www-browser"});
+    if (!browser.empty() && access(htmlPath.c_str(), R_OK) == 0) {
+        process_ = Spawn(browser, htmlPath);
+        return;
+    }
+    throw tk::Exception("显示帮助需要 CHM 帮助查看程序或网页浏览器，请安装 xchm");
+}

@@ -103,7 +103,7 @@ void TForm1::cmdyskClick(TObject*) { exercise_->ShowPalette(); }
 
 void TForm1::cmdqcClick(TObject*) { exercise_->Clear(); }
 
-void TForm1::cmdhelpClick(TObject*) { OpenHelpFile(BaseFolder() + "/help.CHM", BaseFolder() + "help/index.html"); }
+void TForm1::cmdhelpClick(TObject*) { help_.Open(BaseFolder() + "help.CHM", BaseFolder() + "help/index.html"); }
 
 void TForm1::CmdtcClick(TObject*) { Application->Terminate(); }
 

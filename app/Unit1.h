@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/HelpViewer.h"
 #include "board/Exercise.h"
 #include "controls/PicButton3D.h"
 #include "toolkit/Form.h"
@@ -50,6 +51,7 @@ private:
     void BuildLayout();
 
     std::unique_ptr<Exercise> exercise_;
+    HelpViewer help_;
 };
 
 extern TForm1* Form1;

@@ -196,6 +196,8 @@ TEST(Commands, HelpStartsTheFirstViewerWithTheHelpFile) {
     setenv("PATH", stand_in_viewer::Bin(h.folder()).c_str(), 1);
     h.Start();
     h.Click(kHelpX, kHelpY);
+    // The first viewer has ended: the next click starts it again.
+    stand_in_viewer::WaitForCalls(h.folder(), 1);
     h.Click(kHelpX, kHelpY);
     setenv("PATH", oldPath.c_str(), 1);
     const auto calls = stand_in_viewer::WaitForCalls(h.folder(), 2);

@@ -15,8 +15,8 @@ wait_for "window manager started" test -e wm.ready
 
 start_tavo
 echo "the window's name"
-expect_eq "_NET_WM_NAME" "$(xprop -id "$WIN" _NET_WM_NAME)" '_NET_WM_NAME(UTF8_STRING) = "命题与充要条件"'
-expect_eq "WM_NAME" "$(xprop -id "$WIN" WM_NAME | sed 's/^WM_NAME([A-Z_]*) = //')" '"命题与充要条件"'
+expect_eq "_NET_WM_NAME" "$(xprop -id "$WIN" _NET_WM_NAME)" '_NET_WM_NAME(UTF8_STRING) = "命题与充分必要条件"'
+expect_eq "WM_NAME" "$(xprop -id "$WIN" WM_NAME | sed 's/^WM_NAME([A-Z_]*) = //')" '"命题与充分必要条件"'
 expect_eq "WM_CLASS" "$(xprop -id "$WIN" WM_CLASS)" 'WM_CLASS(STRING) = "tavo", "tavo"'
 
 geometry() {

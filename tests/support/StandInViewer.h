@@ -11,14 +11,20 @@ namespace stand_in_viewer {
 
 using Call = std::vector<std::string>;
 
-void Install(const std::filesystem::path& folder);
+// A viewer that ends as soon as it has recorded its call, or one that stays open until told.
+enum class Closing { ByItself, WhenTold };
+
+void Install(const std::filesystem::path& folder, Closing closing = Closing::ByItself);
 std::filesystem::path Bin(const std::filesystem::path& folder);
 
 // The calls recorded so far.
 std::vector<Call> Calls(const std::filesystem::path& folder);
-// Waits for at least `count` calls; the ceiling only guards against a hang, the viewer being
-// started by another process that a loaded machine may run late.
+// Waits for at least `count` calls, and for viewers that close by themselves to have ended; the
+// ceiling only guards against a hang, the viewer being started by another process that a loaded
+// machine may run late.
 std::vector<Call> WaitForCalls(const std::filesystem::path& folder, std::size_t count);
+// Tells viewers that stay open to close, and waits until every viewer started has ended.
+void CloseAll(const std::filesystem::path& folder);
 
 // Whether an argument names the given file: the same file when both exist, else the same path
 // once doubled separators and "." are taken out.

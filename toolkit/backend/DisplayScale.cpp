@@ -9,13 +9,16 @@
 namespace tk {
 
 DisplayScale DisplayScale::Choose(const DisplayInfo& display, int clientWidth, int clientHeight) {
+    if (display.forcedFactor > 0) return DisplayScale(display.forcedFactor);
+    // The desktop's setting is the user's word on the screen; many monitors report no size.
+    const double wanted = display.desktopFactor > 0 ? display.desktopFactor : display.dpi / kDesignDpi;
     // A display that does not know its density or size keeps the window at its own pixels.
-    if (!(display.dpi > 0) || display.usableWidth <= 0 || display.usableHeight <= 0 || clientWidth <= 0 ||
+    if (!(wanted > 0) || display.usableWidth <= 0 || display.usableHeight <= 0 || clientWidth <= 0 ||
         clientHeight <= 0)
         return DisplayScale(1);
     // Rounding to the nearest factor keeps the window closest to the size it has on a 96-dpi
     // screen: a 163-dpi monitor doubles it, a 141-dpi laptop panel does not.
-    const double density = std::floor(display.dpi / kDesignDpi + 0.5);
+    const double density = std::floor(wanted + 0.5);
     const double fitWide = std::floor(display.usableWidth / (clientWidth * kFitMargin));
     const double fitHigh = std::floor(display.usableHeight / (clientHeight * kFitMargin));
     const double factor = std::min({density, fitWide, fitHigh});

@@ -9,11 +9,14 @@
 namespace tk {
 
 // What the display offers a new window: the area left free by panels and docks, and the pixel
-// density. Zero stands for a value the display does not report.
+// density; what the desktop's settings ask for, and a factor the user forces. Zero stands for a
+// value the display does not report or a setting that is not made.
 struct DisplayInfo {
     int usableWidth = 0;
     int usableHeight = 0;
     double dpi = 0;
+    double desktopFactor = 0;
+    int forcedFactor = 0;
 };
 
 // The whole-number factor by which the window is shown on the display. The program draws and
@@ -27,8 +30,9 @@ public:
     // it never fills the screen or runs under a panel.
     static constexpr double kFitMargin = 1.25;
 
-    // The factor that brings the window nearest to its designed physical size, as long as the
-    // scaled window fits with the margin above; 1 when the display reports nothing usable.
+    // A forced factor, as it is. Otherwise the desktop's own factor, or failing that the one
+    // that brings the window nearest to its designed physical size, rounded to a whole factor,
+    // as long as the scaled window fits with the margin above; 1 when nothing usable is known.
     static DisplayScale Choose(const DisplayInfo& display, int clientWidth, int clientHeight);
     // Full screen: the largest factor at which the client area fits the screen at all, 1 when
     // it does not even fit at its own size.

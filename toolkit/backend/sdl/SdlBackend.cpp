@@ -9,45 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/backend/DesktopScale.h"
 #include "toolkit/backend/DisplayScale.h"
+#include "toolkit/backend/PresentPlan.h"
+#include "toolkit/backend/sdl/SdlEventTranslator.h"
 #include "toolkit/backend/sdl/BoxChildTie.h"
 #include "toolkit/backend/sdl/X11EventWait.h"
+#include "toolkit/backend/sdl/X11Resources.h"
 #include "toolkit/backend/sdl/X11WindowName.h"
 
 namespace tk {
 namespace {
-
-TMouseButton ButtonOf(Uint8 b) {
-    if (b == SDL_BUTTON_RIGHT) return mbRight;
-    if (b == SDL_BUTTON_MIDDLE) return mbMiddle;
-    return mbLeft;
-}
-
-TKey KeyOf(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_TAB: return kTab;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return kEnter;
-        case SDLK_SPACE: return kSpace;
-        case SDLK_ESCAPE: return kEscape;
-        case SDLK_LEFT: return kLeft;
-        case SDLK_RIGHT: return kRight;
-        case SDLK_UP: return kUp;
-        case SDLK_DOWN: return kDown;
-        case SDLK_F1: return kF1;
-        case SDLK_F11: return kF11;
-        case SDLK_q: return kQ;
-        default: return kOther;
-    }
-}
-
-TShiftState ShiftOf(Uint16 mod) {
-    TShiftState shift = 0;
-    if (mod & KMOD_SHIFT) shift |= ssShift;
-    if (mod & KMOD_CTRL) shift |= ssCtrl;
-    if (mod & KMOD_ALT) shift |= ssAlt;
-    return shift;
-}
 
 class SdlBackend : public Backend {
 public:
@@ -87,21 +59,26 @@ public:
 
     bool OpenWindow(const WindowSpec& request) override {
         if (!haveDisplay_) return false;
-        // The factor is settled once: the window cannot be resized or moved to another screen.
-        windowed_ = DisplayScale::Choose(PrimaryDisplay(), request.clientWidth, request.clientHeight);
-        scale_ = windowed_;
         clientWidth_ = request.clientWidth;
         clientHeight_ = request.clientHeight;
+        // Hidden until its factor is known: the desktop's settings are read through its connection.
         window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   scale_.ToWindow(request.clientWidth), scale_.ToWindow(request.clientHeight),
-                                   SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+                                   request.clientWidth, request.clientHeight, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
         if (!window_) {
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
             return false;
         }
+        // The factor is settled once: the window cannot be resized or moved to another screen.
+        windowed_ = DisplayScale::Choose(PrimaryDisplay(window_), request.clientWidth, request.clientHeight);
+        placement_ = {windowed_, 0, 0};
+        if (windowed_.Factor() > 1) {
+            SDL_SetWindowSize(window_, windowed_.ToWindow(request.clientWidth), windowed_.ToWindow(request.clientHeight));
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
         NameX11Window(window_, request.title);
         x11Wait_.emplace(window_);
         if (request.icon && request.icon->width > 0) SetIcon(*request.icon);
+        SDL_ShowWindow(window_);
         return true;
     }
 
@@ -123,7 +100,12 @@ public:
     bool PollEvent(Event& out) override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (Translate(e, out)) return true;
+            if (e.type == SDL_MOUSEMOTION) LatestMotion(e);
+            if (e.type == SDL_WINDOWEVENT) FollowWindow(e.window);
+            if (auto event = translator_.Translate(e, placement_)) {
+                out = *event;
+                return true;
+            }
         }
         return false;
     }
@@ -139,42 +121,37 @@ public:
         if (!window_) return;
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface) return;
-        // A new surface (the window changed size) starts black, the border around the lesson, and
-        // takes the whole frame. The window's pixels were lost then, and on an expose, so all of
-        // the surface goes out, border included: what is not sent keeps whatever the screen had.
-        TRect part = changed;
-        bool sendAll = exposed_;
-        if (surface != blackened_ || surface->w != blackenedWidth_ || surface->h != blackenedHeight_) {
+        const bool fresh = surface != blackened_ || surface->w != blackenedWidth_ || surface->h != blackenedHeight_;
+        const PresentPlan plan =
+            PresentPlan::For(changed, frame.width, frame.height, {surface->w, surface->h, fresh, exposed_}, placement_);
+        if (plan.blacken) {
             SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
             blackened_ = surface;
             blackenedWidth_ = surface->w;
             blackenedHeight_ = surface->h;
-            part = {0, 0, frame.width, frame.height};
-            sendAll = true;
         }
-        const auto inWindow = [&](const TRect& framePart) {
-            const TRect r = scale_.ToWindow(framePart);
-            return Intersect({r.Left + originX_, r.Top + originY_, r.Right + originX_, r.Bottom + originY_},
-                             {0, 0, surface->w, surface->h});
-        };
-        TRect area = inWindow(part);
-        if (area.Empty() && !sendAll) return;
+        if (plan.Idle()) return;
+        TRect area = plan.windowArea;
+        const DisplayScale& scale = placement_.scale;
+        const int originX = placement_.originX, originY = placement_.originY;
         if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
             // The frame's own layout: rows go straight into the window, and only what differs
             // from the frame it shows now is sent.
             if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
             const std::size_t pitch = static_cast<std::size_t>(surface->pitch);
-            auto* origin = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(originY_) * pitch +
-                           static_cast<std::size_t>(originX_) * 4;
-            area = inWindow(scale_.CopyScaled(frame, part, origin, surface->w - originX_, surface->h - originY_, pitch));
+            auto* origin = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(originY) * pitch +
+                           static_cast<std::size_t>(originX) * 4;
+            area = placement_.InWindow(
+                scale.CopyScaled(frame, plan.framePart, origin, surface->w - originX, surface->h - originY, pitch),
+                surface->w, surface->h);
             if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         } else if (SDL_Surface* source = FrameSurface(frame)) {
             // The source is the frame already scaled: the same rectangle, less the border.
-            SDL_Rect from{area.Left - originX_, area.Top - originY_, area.Width(), area.Height()};
+            SDL_Rect from{area.Left - originX, area.Top - originY, area.Width(), area.Height()};
             SDL_Rect target{area.Left, area.Top, area.Width(), area.Height()};
             SDL_BlitSurface(source, &from, surface, &target);
         }
-        if (sendAll) {
+        if (plan.sendAll) {
             if (SDL_UpdateWindowSurface(window_) == 0) exposed_ = false;
         } else if (!area.Empty()) {
             const SDL_Rect rect{area.Left, area.Top, area.Width(), area.Height()};
@@ -245,8 +222,12 @@ private:
         return up;
     }
 
-    static DisplayInfo PrimaryDisplay() {
+    static DisplayInfo PrimaryDisplay(SDL_Window* window) {
         DisplayInfo display;
+        const std::string resources = X11ResourceText(window);
+        display.desktopFactor =
+            DesktopScale::Requested(std::getenv("GDK_SCALE"), std::getenv("QT_SCALE_FACTOR"), resources.c_str());
+        display.forcedFactor = DesktopScale::Forced(std::getenv("TAVO_SCALE"));
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
             display.usableWidth = usable.w;
@@ -262,11 +243,12 @@ private:
     // converts while blitting. Made again only when the frame buffer itself changes.
     SDL_Surface* FrameSurface(const PixelImage& frame) {
         const PixelImage* source = &frame;
-        if (scale_.Factor() > 1) {
-            scaled_.width = scale_.ToWindow(frame.width);
-            scaled_.height = scale_.ToWindow(frame.height);
+        const DisplayScale& scale = placement_.scale;
+        if (scale.Factor() > 1) {
+            scaled_.width = scale.ToWindow(frame.width);
+            scaled_.height = scale.ToWindow(frame.height);
             scaled_.pixels.resize(static_cast<std::size_t>(scaled_.width) * scaled_.height);
-            scale_.CopyScaled(frame, scaled_.pixels.data(), scaled_.width, scaled_.height, scaled_.width * 4u);
+            scale.CopyScaled(frame, scaled_.pixels.data(), scaled_.width, scaled_.height, scaled_.width * 4u);
             source = &scaled_;
         }
         void* pixels = const_cast<std::uint32_t*>(source->pixels.data());
@@ -279,92 +261,49 @@ private:
         return frameSurface_;
     }
 
-    // In full screen the frame is scaled to fit the window's size now and centred in it; in a
-    // window it fills the window at the factor chosen at opening.
     void FitToWindow() {
         int width = 0, height = 0;
         SDL_GetWindowSize(window_, &width, &height);
-        scale_ = fullScreen_ ? DisplayScale::Fill(width, height, clientWidth_, clientHeight_) : windowed_;
-        originX_ = fullScreen_ ? (width - scale_.ToWindow(clientWidth_)) / 2 : 0;
-        originY_ = fullScreen_ ? (height - scale_.ToWindow(clientHeight_)) / 2 : 0;
-        if (originX_ < 0) originX_ = 0;
-        if (originY_ < 0) originY_ = 0;
+        placement_ = FramePlacement::Fit(fullScreen_, windowed_, width, height, clientWidth_, clientHeight_);
     }
 
-    Event MouseAt(Event::Type type, int x, int y, TMouseButton button = mbLeft) const {
-        return {type, scale_.ToClient(x - originX_), scale_.ToClient(y - originY_), button};
-    }
-
-    bool Translate(const SDL_Event& e, Event& out) {
-        switch (e.type) {
-            case SDL_QUIT:
-                out = {Event::Type::Quit};
-                return true;
-            case SDL_MOUSEMOTION: {
-                // Moves that arrive faster than they are handled collapse to the latest one.
-                SDL_Event next;
-                int x = e.motion.x, y = e.motion.y;
-                while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
-                       next.type == SDL_MOUSEMOTION) {
-                    SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
-                    x = next.motion.x;
-                    y = next.motion.y;
-                }
-                out = MouseAt(Event::Type::MouseMove, x, y);
-                return true;
-            }
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT &&
-                    e.button.button != SDL_BUTTON_MIDDLE)
-                    return false;
-                out = MouseAt(e.type == SDL_MOUSEBUTTONDOWN ? Event::Type::MouseDown : Event::Type::MouseUp,
-                              e.button.x, e.button.y, ButtonOf(e.button.button));
-                return true;
-            case SDL_KEYDOWN:
-                out = {Event::Type::KeyDown};
-                out.key = KeyOf(e.key.keysym.sym);
-                out.shift = ShiftOf(e.key.keysym.mod);
-                out.repeat = e.key.repeat != 0;
-                return true;
-            case SDL_KEYUP:
-                out = {Event::Type::KeyUp};
-                out.key = KeyOf(e.key.keysym.sym);
-                return true;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    FitToWindow();
-                    // SDL makes a new surface for the new size, which may reuse the old one's address.
-                    blackened_ = nullptr;
-                }
-                // The screen may have dropped any of the window's pixels: the next present sends
-                // all of them.
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    exposed_ = true;
-                if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
-                    out = {Event::Type::MouseLeave};
-                    return true;
-                }
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    out = {Event::Type::Expose};
-                    return true;
-                }
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                    out = {Event::Type::Quit};
-                    return true;
-                }
-                return false;
-            default:
-                return false;
+    // Moves that arrive faster than they are handled collapse to the latest one.
+    static void LatestMotion(SDL_Event& motion) {
+        SDL_Event next;
+        while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+               next.type == SDL_MOUSEMOTION) {
+            SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+            motion.motion.x = next.motion.x;
+            motion.motion.y = next.motion.y;
         }
+    }
+
+    void FollowWindow(const SDL_WindowEvent& e) {
+        if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            FitToWindow();
+            // SDL makes a new surface for the new size, which may reuse the old one's address.
+            blackened_ = nullptr;
+        }
+        // The screen may have dropped any of the window's pixels: the next present sends all of them.
+        if (e.event == SDL_WINDOWEVENT_EXPOSED || e.event == SDL_WINDOWEVENT_SIZE_CHANGED) exposed_ = true;
+    }
+
+    // The keys SDL knows to be down.
+    static std::vector<SDL_Scancode> KeysHeld() {
+        int count = 0;
+        const Uint8* state = SDL_GetKeyboardState(&count);
+        std::vector<SDL_Scancode> held;
+        for (int code = 0; code < count; ++code)
+            if (state[code]) held.push_back(static_cast<SDL_Scancode>(code));
+        return held;
     }
 
     SDL_Window* window_ = nullptr;
     std::optional<X11EventWait> x11Wait_;
     // The factor in a window, and the one in use now with the frame's place in the window.
     DisplayScale windowed_;
-    DisplayScale scale_;
-    int originX_ = 0, originY_ = 0;
+    FramePlacement placement_;
+    SdlEventTranslator translator_{KeysHeld};
     int clientWidth_ = 0, clientHeight_ = 0;
     bool fullScreen_ = false;
     SDL_Surface* blackened_ = nullptr;
