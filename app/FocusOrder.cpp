@@ -15,7 +15,7 @@ enum Group { kStartGroup, kBoardGroup, kButtonGroup };
 }  // namespace
 
 std::vector<FocusTarget> LessonFocusOrder(TForm1& form) {
-    if (!Started) {
+    if (!form.Started()) {
         // The ring runs just inside the window's edges: the whole picture is the target.
         const TRect window{0, 0, form.ClientWidth(), form.ClientHeight()};
         return {{reinterpret_cast<std::uintptr_t>(&form), FocusRing::Inside(window), kStartGroup,

@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "app/FocusOrder.h"
 #include "app/HelpViewer.h"
@@ -10,29 +11,8 @@
 using namespace tk;
 
 TForm1* Form1 = nullptr;
-std::unique_ptr<TJPEGImage> BackgroundJpeg;
-bool Started = false;
 
-namespace {
-
-std::string g_baseOverride;
-
-std::string BoardPicturePath() { return BaseFolder() + "tupian/text1.bmp"; }
-
-}  // namespace
-
-// Every data file is read through this, on every drag move too: the executable's folder
-// cannot change while it runs, so it is looked up once.
-std::string BaseFolder() {
-    if (!g_baseOverride.empty()) return g_baseOverride;
-    static std::string folder;
-    if (folder.empty() && Application) folder = TApplication::ExeFolder();
-    return folder;
-}
-
-void OverrideBaseFolder(const std::string& folder) { g_baseOverride = folder; }
-
-TForm1::TForm1() {
+TForm1::TForm1(ProgramConfig config) : config_(std::move(config)) {
     BuildLayout();
     OnCreate = [this](TObject* s) { FormCreate(s); };
 }
@@ -45,7 +25,7 @@ void TForm1::FormCreate(TObject*) {
     } catch (const std::exception& e) {
         Application->HandleException(e);
     }
-    exercise_ = std::make_unique<Exercise>(*Ihuitu, BoardPicturePath());
+    exercise_ = std::make_unique<Exercise>(*Ihuitu, BaseFolder() + "tupian/text1.bmp");
 }
 
 void TForm1::FormPaint(TObject*) {
@@ -53,11 +33,11 @@ void TForm1::FormPaint(TObject*) {
 }
 
 void TForm1::FormClick(TObject*) {
-    if (Started) return;
+    if (started_) return;
     BackgroundJpeg->LoadFromFile(BaseFolder() + "tupian/back.jpg");
     Canvas().Draw(0, 0, *BackgroundJpeg);
     ShowControls();
-    Started = true;
+    started_ = true;
     TCanvas& board = Ihuitu->Canvas();
     board.Font.Size = 12;
     board.TextOut(60, 60, "请先单击\"元素库\"显示命题元素");
@@ -87,7 +67,7 @@ void ShowControls() {
 }
 
 void ShowTip(const std::string& text) {
-    Form1->tishi->Picture().LoadFromFile(BaseFolder() + "tupian/tishi.bmp");
+    Form1->tishi->Picture().LoadFromFile(Form1->BaseFolder() + "tupian/tishi.bmp");
     TCanvas& c = Form1->tishi->Canvas();
     c.Brush.Style = bsClear;
     c.Font.Size = 14;

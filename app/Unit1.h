@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/HelpViewer.h"
+#include "app/ProgramConfig.h"
 #include "board/Exercise.h"
 #include "controls/PicButton3D.h"
 #include "toolkit/Form.h"
@@ -13,7 +14,7 @@
 // The lesson's main window. The controls keep the short names of the lesson's design:
 class TForm1 : public tk::TForm {
 public:
-    TForm1();
+    explicit TForm1(ProgramConfig config);
 
     tk::TImage* Ihuitu;    // 绘图, drawing: the board the exercise is worked on
     tk::TImage* Iwenzi;    // 文字, text: a strip at the bottom left that never holds anything
@@ -26,6 +27,10 @@ public:
     // The exercise on the board, made by FormCreate; the board's and the palette and clear
     // buttons' handlers drive it.
     Exercise& BoardExercise() { return *exercise_; }
+    // The folder of the data files, with its trailing separator.
+    const std::string& BaseFolder() const { return config_.baseFolder; }
+    // True once the first click has shown the lesson screen.
+    bool Started() const { return started_; }
 
     void FormCreate(tk::TObject* Sender);
     void FormClick(tk::TObject* Sender);
@@ -50,18 +55,17 @@ public:
 private:
     void BuildLayout();
 
+    const ProgramConfig config_;
+    // The full-window background: the title picture until the first click, then the lesson's.
+    std::unique_ptr<tk::TJPEGImage> BackgroundJpeg;
+    bool started_ = false;
     std::unique_ptr<Exercise> exercise_;
     HelpViewer help_;
 };
 
+// The main window, where the application stores it; operations that are not the window's
+// methods reach it through this.
 extern TForm1* Form1;
-extern std::unique_ptr<tk::TJPEGImage> BackgroundJpeg;
-extern bool Started;
-
-// The folder of the running executable, with its trailing separator.
-std::string BaseFolder();
-// Tests run the window from a scratch data folder.
-void OverrideBaseFolder(const std::string& folder);
 
 void ShowControls();
 void ShowTip(const std::string& text);

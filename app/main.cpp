@@ -13,8 +13,9 @@ int main() {
     app.SetWindowName(kWindowName);
     app.SetIcon(tk::DecodeBmp({reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()}));
     // The program's cut of the CJK face lies beside it; without it the installed face draws.
-    tk::text::AddFontFolder(BaseFolder() + "fonts");
-    tk::Application->CreateForm(Form1);
+    const ProgramConfig config = ProgramConfig::BesideExecutable();
+    tk::text::AddFontFolder(config.baseFolder + "fonts");
+    tk::Application->CreateForm(Form1, config);
     tk::Application->Run();
     return tk::Application->WindowOpen() ? 0 : 1;
 }

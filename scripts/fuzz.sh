@@ -27,7 +27,7 @@ fi
 
 # Builds the libFuzzer targets and runs each once over its checked-in corpus, as CI does.
 if [ "${1:-}" = "--replay" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVO_FUZZ=ON \
     -DBUILD_TESTING=OFF -DTAVO_BENCH=OFF >/dev/null
   cmake --build "$build" --target fuzz_bmp fuzz_jpeg -j"$(nproc)"
   for target in bmp jpeg; do
@@ -41,7 +41,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(bmp jpeg)
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVO_FUZZ=ON \
   -DBUILD_TESTING=OFF -DTAVO_BENCH=OFF >/dev/null
 cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j"$(nproc)"
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "toolkit/Backend.h"
 #include "toolkit/codecs/PixelImage.h"
@@ -20,11 +21,11 @@ public:
 
     void Initialize() {}
 
-    // Builds the form, stores it in ref, then runs its OnCreate, so that the creation handler
-    // already finds the form where the program keeps it.
-    template <class F>
-    void CreateForm(F*& ref) {
-        auto form = std::make_unique<F>();
+    // Builds the form from args, stores it in ref, then runs its OnCreate, so that the creation
+    // handler already finds the form where the program keeps it.
+    template <class F, class... Args>
+    void CreateForm(F*& ref, Args&&... args) {
+        auto form = std::make_unique<F>(std::forward<Args>(args)...);
         ref = form.get();
         AdoptMainForm(std::move(form));
     }

@@ -6,7 +6,7 @@
 
 namespace tk {
 
-enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2 };
 using TFontStyles = unsigned;
 
 // Size is in points; the pixel height follows at 96 pixels per inch.

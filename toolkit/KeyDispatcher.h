@@ -30,7 +30,6 @@ public:
     std::uintptr_t Focused() const { return focused_; }
     // Puts the focus on a target and shows the ring, as Tab would.
     void Focus(std::uintptr_t id);
-    bool RingShown() const { return ringShown_; }
     // The rectangle the ring surrounds now; empty when no ring shows. A focused target that
     // has gone from the list hands the focus to the first target.
     TRect RingAround();

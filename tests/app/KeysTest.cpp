@@ -28,7 +28,7 @@ TEST(LessonKeys, TitleToPaletteByKeysAlone) {
     EXPECT_EQ(Ring(), FocusRing::Inside({0, 0, 640, 482})) << "the whole title picture is the start";
     h.backend().Key(kEnter);
     h.Frame();
-    ASSERT_TRUE(Started);
+    ASSERT_TRUE(Form1->Started());
     // The start is gone; the focus goes on to the first of the lesson, the palette button.
     EXPECT_EQ(Ring(), Form1->cmdysk->BoundsRect());
     h.backend().Key(kSpace);

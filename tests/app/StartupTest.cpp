@@ -12,7 +12,7 @@ namespace {
 bool LessonShown() {
     for (TControl* c : Form1->Controls())
         if (!c->Visible()) return false;
-    return Started;
+    return Form1->Started();
 }
 
 TEST(Startup, TitleThenLessonOnTheFirstLeftClick) {
@@ -46,7 +46,7 @@ TEST(Startup, LaterClicksChangeNothing) {
     h.Click(320, 20);
     h.Click(5, 478);
     EXPECT_EQ(h.Frame().pixels, first.pixels);
-    EXPECT_TRUE(Started);
+    EXPECT_TRUE(Form1->Started());
 }
 
 TEST(Startup, AMissingLessonBackgroundIsReportedAtEachClickUntilItIsThere) {

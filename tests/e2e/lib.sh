@@ -28,7 +28,7 @@ e2e_init() {
     done
     # Start from an empty folder, but never empty one that is not ours.
     if [ -e "$OUT" ]; then
-        # A folder from a run before the marker existed still has its display.txt.
+        # Every run also leaves display.txt there, the number of its X server.
         [ -e "$OUT/.e2e-output" ] || [ -e "$OUT/display.txt" ] || die "$OUT exists and was not made by these tests"
         rm -rf "$OUT"
     fi

@@ -177,7 +177,7 @@ PixelImage Crop(const PixelImage& img, const TRect& r) {
 bool LessonShown() {
     for (TControl* c : Form1->Controls())
         if (!c->Visible()) return false;
-    return Started;
+    return Form1->Started();
 }
 
 // What the intact program shows, taken once from clean runs.
@@ -249,7 +249,7 @@ void TitleScenario(const Row& row, const AppHarness::Prepare& privileges) {
     boxes.Expect(1, "creation");
     EXPECT_EQ(ItemAt(47, 53), 7) << "the board table is filled all the same";
     EXPECT_EQ(State().Stage, 0);
-    EXPECT_FALSE(Started);
+    EXPECT_FALSE(Form1->Started());
     EXPECT_EQ(probe::At(h.Frame(), 320, 240), clBtnFace) << "no title picture: the window's own colour";
     h.Start();
     boxes.Expect(0, "first click");
@@ -273,7 +273,7 @@ void LessonScenario(const Row& row, const AppHarness::Prepare& privileges) {
     for (int click = 0; click < 2; ++click) {
         h.Start();
         boxes.Expect(1, "click on the title");
-        EXPECT_FALSE(Started) << "the title screen remains";
+        EXPECT_FALSE(Form1->Started()) << "the title screen remains";
         EXPECT_FALSE(LessonShown());
         EXPECT_EQ(h.Frame().pixels, Refs().title.pixels) << "nothing drawn over the title";
     }

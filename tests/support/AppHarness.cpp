@@ -40,22 +40,18 @@ void AppHarness::Relaunch() {
 }
 
 void AppHarness::Launch() {
-    Started = false;
-    BackgroundJpeg.reset();
-    OverrideBaseFolder(folder_.string() + "/");
     // The fonts come from the build, not the scratch copy: text may load a face long after a
     // scratch folder is gone.
     tk::text::AddFontFolder((BuiltData().parent_path() / "fonts").string());
     backend_ = new tk::QueueBackend;
     app_ = std::make_unique<tk::TApplication>(std::unique_ptr<tk::Backend>(backend_));
-    app_->CreateForm(Form1);
+    app_->CreateForm(Form1, ProgramConfig{folder_.string() + "/"});
     app_->ShowMainForm();
 }
 
 AppHarness::~AppHarness() {
     app_.reset();
     Form1 = nullptr;
-    OverrideBaseFolder("");
     std::error_code ec;
     fs::permissions(folder_ / "tupian", fs::perms::owner_all, ec);
     fs::remove_all(folder_, ec);

@@ -1,0 +1,5 @@
+#include "app/ProgramConfig.h"
+
+#include "toolkit/Application.h"
+
+ProgramConfig ProgramConfig::BesideExecutable() { return {tk::TApplication::ExeFolder()}; }
