@@ -16,6 +16,7 @@
 #include "toolkit/backend/sdl/BoxChildTie.h"
 #include "toolkit/backend/sdl/X11EventWait.h"
 #include "toolkit/backend/sdl/X11KeysHeld.h"
+#include "toolkit/backend/sdl/X11RaiseWindows.h"
 #include "toolkit/backend/sdl/X11Resources.h"
 #include "toolkit/backend/sdl/X11WindowName.h"
 
@@ -174,6 +175,8 @@ public:
     }
 
     bool FullScreen() const override { return fullScreen_; }
+
+    bool RaiseWindowOf(int process) override { return RaiseX11WindowsOf(window_, process); }
 
     void SetCursor(TCursor cursor) override {
         if (!videoUp_) return;
