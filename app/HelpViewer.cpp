@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <sstream>
 
+#include "toolkit/Application.h"
 #include "toolkit/codecs/Errors.h"
 
 namespace {
@@ -45,20 +46,26 @@ bool ReadAll(int fd, void* data, std::size_t size) {
     return true;
 }
 
-// Starts the viewer on the path and returns a handle on its process, -1 when none was had.
+struct Started {
+    // A handle on the process, -1 when none was had.
+    int handle = -1;
+    pid_t id = 0;
+};
+
+// Starts the viewer on the path and returns its process.
 // Two forks: the viewer is adopted by init, so it neither blocks us nor lingers as a zombie.
 // The middle process stays until the handle is taken, so the viewer's process number cannot
 // pass to another process before that, even if the viewer ends at once.
-int Spawn(const std::string& viewer, const std::string& path) {
+Started Spawn(const std::string& viewer, const std::string& path) {
     // The path is one argument of its own: no shell ever reads it.
     std::string arg0 = viewer, arg1 = path;
     char* argv[] = {arg0.data(), arg1.data(), nullptr};
     int up[2], down[2];
-    if (pipe2(up, O_CLOEXEC) != 0) return -1;
+    if (pipe2(up, O_CLOEXEC) != 0) return {};
     if (pipe2(down, O_CLOEXEC) != 0) {
         close(up[0]);
         close(up[1]);
-        return -1;
+        return {};
     }
     const pid_t child = fork();
     if (child == 0) {
@@ -82,13 +89,13 @@ int Spawn(const std::string& viewer, const std::string& path) {
     }
     close(up[1]);
     close(down[0]);
-    pid_t started = -1;
-    int process = -1;
-    if (child > 0 && ReadAll(up[0], &started, sizeof started) && started > 0) process = static_cast<int>(syscall(SYS_pidfd_open, started, 0));
+    Started started;
+    if (child > 0 && ReadAll(up[0], &started.id, sizeof started.id) && started.id > 0)
+        started.handle = static_cast<int>(syscall(SYS_pidfd_open, started.id, 0));
     close(up[0]);
     close(down[1]);
     if (child > 0) waitpid(child, nullptr, 0);
-    return process;
+    return started;
 }
 
 }  // namespace
@@ -105,18 +112,25 @@ bool HelpViewer::Running() const {
 }
 
 void HelpViewer::Open(const std::string& chmPath, const std::string& htmlPath) {
-    // A second viewer beside the open one would only be in the way.
-    if (Running()) return;
-    if (process_ >= 0) close(process_);
-    process_ = -1;
-    if (const std::string viewer = FindOnPath({"xchm", "kchmviewer"}); !viewer.empty()) {
-        process_ = Spawn(viewer, chmPath);
+    // A second viewer beside the open one would only be in the way; the open one may be hidden
+    // behind other windows, though.
+    if (Running()) {
+        if (tk::Application) tk::Application->RaiseWindowOf(processId_);
         return;
     }
+    if (process_ >= 0) close(process_);
+    process_ = -1;
+    processId_ = 0;
+    std::string program = FindOnPath({"xchm", "kchmviewer"}), file = chmPath;
     // Most desktops have no CHM viewer but a browser, which shows the pages themselves.
-    const std::string browser = FindOnPath({"xdg-open", "sensible-browser", "x-www-browser"});
-    if (!browser.empty() && access(htmlPath.c_str(), R_OK) == 0) {
-        process_ = Spawn(browser, htmlPath);
+    if (program.empty() && access(htmlPath.c_str(), R_OK) == 0) {
+        program = FindOnPath({"xdg-open", "sensible-browser", "x-www-browser"});
+        file = htmlPath;
+    }
+    if (!program.empty()) {
+        const Started started = Spawn(program, file);
+        process_ = started.handle;
+        processId_ = started.id;
         return;
     }
     throw tk::Exception("显示帮助需要 CHM 帮助查看程序或网页浏览器，请安装 xchm");

@@ -4,7 +4,7 @@
 
 // Shows the help at its default topic without waiting: the compiled help file in the first CHM
 // viewer found on PATH, or else its HTML copy in the desktop's browser. The viewer it starts is
-// reused: while it runs, asking again starts nothing.
+// reused: while it runs, asking again brings it to the front, or does nothing where it cannot.
 class HelpViewer {
 public:
     HelpViewer() = default;
@@ -13,8 +13,8 @@ public:
     // Leaves the viewer open.
     ~HelpViewer();
 
-    // Starts the viewer unless the one started last is still running. Throws when nothing can
-    // show the help.
+    // Starts the viewer, or brings the one started last to the front while it still runs.
+    // Throws when nothing can show the help.
     void Open(const std::string& chmPath, const std::string& htmlPath);
     // Whether the viewer started last is still running.
     bool Running() const;
@@ -23,4 +23,6 @@ private:
     // A handle on the viewer's process that stays valid after it ends; -1 when none is held,
     // and also where the system gives no such handle, so that each request starts a viewer.
     int process_ = -1;
+    // Its process number, which names its windows.
+    int processId_ = 0;
 };

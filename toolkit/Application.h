@@ -61,6 +61,8 @@ public:
     bool FullScreen() const { return backend_ && backend_->FullScreen(); }
     void SetFullScreen(bool on);
     void SetCursor(TCursor c);
+    // Brings the windows of a program this one started to the front; false where it cannot.
+    bool RaiseWindowOf(int process) { return backend_ && backend_->RaiseWindowOf(process); }
     void Present(const TForm& form, const TRect& changed);
 
 private:

@@ -47,6 +47,9 @@ public:
     // leaving it brings the window back centred at its opening size.
     virtual void SetFullScreen(bool on) = 0;
     virtual bool FullScreen() const = 0;
+    // Brings the windows of another program, started by this one as the process given, to the
+    // front; false when none can be raised.
+    virtual bool RaiseWindowOf(int process) = 0;
 };
 
 }  // namespace tk

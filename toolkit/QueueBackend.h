@@ -20,6 +20,11 @@ public:
     bool ShowErrorBox(const std::string& title, const std::string& message) override;
     void SetFullScreen(bool on) override { fullScreen_ = on; }
     bool FullScreen() const override { return fullScreen_; }
+    // Records the request; no other program has windows here.
+    bool RaiseWindowOf(int process) override {
+        raised.push_back(process);
+        return false;
+    }
 
     void Push(const Event& e) { queue_.push_back(e); }
     void Move(int x, int y) { Push({Event::Type::MouseMove, x, y}); }
@@ -48,6 +53,8 @@ public:
         std::string message;
     };
     std::vector<Box> boxes;
+    // The processes whose windows were asked to come to the front, in order.
+    std::vector<int> raised;
 
 private:
     // Taken from next_ on; emptied whole once all are taken, so a warm queue allocates nothing.

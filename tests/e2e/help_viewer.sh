@@ -3,17 +3,8 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-# A stand-in viewer: one line per argument into a file of its own per call.
-mkdir viewer
-cat >viewer/xchm <<EOF
-#!/bin/sh
-n=\$(ls "$PWD" | grep -c '^xchm-call-')
-for a in "\$@"; do printf '%s\n' "\$a"; done >"$PWD/call.tmp.\$\$"
-mv "$PWD/call.tmp.\$\$" "$PWD/xchm-call-\$((n + 1)).txt"
-EOF
-chmod +x viewer/xchm
-
-start_tavo PATH="$PWD/viewer:$PATH"
+stand_in_viewer
+start_tavo PATH="$VIEWER_PATH"
 open_lesson
 
 # click_help N: clicks the help button and waits for the Nth call of the viewer.

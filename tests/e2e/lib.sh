@@ -121,6 +121,23 @@ start_tavo() {
 
 app_alive() { running "$APP_PID"; }
 
+# stand_in_viewer: a viewer named xchm that writes its arguments, one a line, into a file of its
+# own per call (xchm-call-1.txt, ...) and ends; a program started with PATH="$VIEWER_PATH"
+# finds it first.
+stand_in_viewer() {
+    mkdir viewer
+    cat >viewer/xchm <<EOF
+#!/bin/sh
+n=\$(ls "$PWD" | grep -c '^xchm-call-')
+for a in "\$@"; do printf '%s\n' "\$a"; done >"$PWD/call.tmp.\$\$"
+mv "$PWD/call.tmp.\$\$" "$PWD/xchm-call-\$((n + 1)).txt"
+EOF
+    chmod +x viewer/xchm
+    VIEWER_PATH="$PWD/viewer:$PATH"
+}
+# viewer_calls: how many times the stand-in viewer has been called.
+viewer_calls() { ls | grep -c '^xchm-call-' || true; }
+
 # --- screenshots and pixels -----------------------------------------------------------------------
 
 # shot NAME: the window's content into NAME.png; SHOT names the latest file.

@@ -14,8 +14,10 @@ fs::path Record(const fs::path& folder) { return folder / "viewer-calls"; }
 fs::path CloseSignal(const fs::path& folder) { return Record(folder) / "close"; }
 fs::path StaysOpen(const fs::path& folder) { return Record(folder) / "stays-open"; }
 
+}  // namespace
+
 // Each call's record is named after the viewer's process.
-std::vector<int> Viewers(const fs::path& folder) {
+std::vector<int> Processes(const fs::path& folder) {
     std::vector<int> viewers;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(Record(folder), ec)) {
@@ -24,6 +26,8 @@ std::vector<int> Viewers(const fs::path& folder) {
     }
     return viewers;
 }
+
+namespace {
 
 // Gone, or ended and not yet collected by its parent.
 bool Ended(int process) {
@@ -35,7 +39,7 @@ bool Ended(int process) {
 }
 
 bool AllEnded(const fs::path& folder) {
-    for (int viewer : Viewers(folder))
+    for (int viewer : Processes(folder))
         if (!Ended(viewer)) return false;
     return true;
 }

@@ -19,6 +19,8 @@ std::filesystem::path Bin(const std::filesystem::path& folder);
 
 // The calls recorded so far.
 std::vector<Call> Calls(const std::filesystem::path& folder);
+// The process numbers of the viewers that have recorded their calls.
+std::vector<int> Processes(const std::filesystem::path& folder);
 // Waits for at least `count` calls, and for viewers that close by themselves to have ended; the
 // ceiling only guards against a hang, the viewer being started by another process that a loaded
 // machine may run late.

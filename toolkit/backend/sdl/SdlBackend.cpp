@@ -15,6 +15,8 @@
 #include "toolkit/backend/sdl/SdlEventTranslator.h"
 #include "toolkit/backend/sdl/BoxChildTie.h"
 #include "toolkit/backend/sdl/X11EventWait.h"
+#include "toolkit/backend/sdl/X11KeysHeld.h"
+#include "toolkit/backend/sdl/X11RaiseWindows.h"
 #include "toolkit/backend/sdl/X11Resources.h"
 #include "toolkit/backend/sdl/X11WindowName.h"
 
@@ -174,6 +176,8 @@ public:
 
     bool FullScreen() const override { return fullScreen_; }
 
+    bool RaiseWindowOf(int process) override { return RaiseX11WindowsOf(window_, process); }
+
     void SetCursor(TCursor cursor) override {
         if (!videoUp_) return;
         const int slot = cursor == crHandPoint ? 1 : 0;
@@ -288,11 +292,12 @@ private:
         if (e.event == SDL_WINDOWEVENT_EXPOSED || e.event == SDL_WINDOWEVENT_SIZE_CHANGED) exposed_ = true;
     }
 
-    // The keys SDL knows to be down.
-    static std::vector<SDL_Scancode> KeysHeld() {
+    // The keys SDL knows to be down (it learns of modifiers at the focus), and those the X
+    // server holds.
+    std::vector<SDL_Scancode> KeysHeld() const {
+        std::vector<SDL_Scancode> held = X11KeysHeld(window_);
         int count = 0;
         const Uint8* state = SDL_GetKeyboardState(&count);
-        std::vector<SDL_Scancode> held;
         for (int code = 0; code < count; ++code)
             if (state[code]) held.push_back(static_cast<SDL_Scancode>(code));
         return held;
@@ -303,7 +308,7 @@ private:
     // The factor in a window, and the one in use now with the frame's place in the window.
     DisplayScale windowed_;
     FramePlacement placement_;
-    SdlEventTranslator translator_{KeysHeld};
+    SdlEventTranslator translator_{[this] { return KeysHeld(); }};
     int clientWidth_ = 0, clientHeight_ = 0;
     bool fullScreen_ = false;
     SDL_Surface* blackened_ = nullptr;
