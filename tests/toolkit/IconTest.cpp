@@ -7,7 +7,7 @@ using namespace tk;
 namespace {
 
 // The mask alone decides what is see-through: no colour is, white included.
-TEST(Icon, TheMaskAloneMakesPixelsSeeThrough) {
+TEST(IconMask, TheMaskAloneMakesPixelsSeeThrough) {
     TIcon icon;
     icon.colors = {3, 2, {0xFFFFFF, 0x000000, 0x12ABCD, 0xFFFFFF, 0x000000, 0x12ABCD}};
     icon.mask = {false, false, false, true, true, true};
@@ -15,7 +15,7 @@ TEST(Icon, TheMaskAloneMakesPixelsSeeThrough) {
     EXPECT_EQ(icon.Argb(), want);
 }
 
-TEST(Icon, PixelsPastTheMaskAreShown) {
+TEST(IconMask, PixelsPastTheMaskAreShown) {
     TIcon icon;
     icon.colors = {2, 1, {0x00FF00, 0xFFFFFF}};
     icon.mask = {true};
