@@ -1,4 +1,6 @@
+#include "app/FontStandIns.h"
 #include "app/Unit1.h"
+#include "app/WindowIcon.h"
 #include "app/WindowName.h"
 #include "assets/EmbeddedAssets.h"
 #include "toolkit/Application.h"
@@ -11,10 +13,11 @@ int main() {
     tk::Application->Initialize();
     const auto icon = assets::Get("mainicon.bmp");
     app.SetWindowName(kWindowName);
-    app.SetIcon(tk::DecodeBmp({reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()}));
+    app.SetIcon(WindowIcon(tk::DecodeBmp({reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()})));
     // The program's cut of the CJK face lies beside it; without it the installed face draws.
     const ProgramConfig config = ProgramConfig::BesideExecutable();
     tk::text::AddFontFolder(config.baseFolder + "fonts");
+    UseFontStandIns();
     tk::Application->CreateForm(Form1, config);
     tk::Application->Run();
     return tk::Application->WindowOpen() ? 0 : 1;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "board/BoardFaces.h"
 #include "board/BoardGeometry.h"
 #include "board/ExerciseState.h"
 #include "board/Judgement.h"
@@ -13,8 +14,6 @@ using namespace tk;
 namespace {
 
 // Texts are made once: a drag move measures and draws them many times and allocates nothing.
-const std::string kConditionFace = "times new roman";
-const std::string kElementFace = "华文细黑";
 const std::string kJudgementWrong = "判断错误";
 const std::string kJudgementRight = "判断正确";
 const std::string kPaletteFirstLine = "x=y , x=0 , y=0 , x>3 , xy=0 ";

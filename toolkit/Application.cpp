@@ -118,7 +118,7 @@ bool TApplication::ShowMainForm() {
     if (windowOpen_) return true;
     if (!backend_->OpenWindow({mainForm_->ClientWidth(), mainForm_->ClientHeight(),
                                windowName_.empty() ? mainForm_->Caption : windowName_,
-                               icon_.pixels.empty() ? nullptr : &icon_}))
+                               icon_.Empty() ? nullptr : &icon_}))
         return false;
     windowOpen_ = true;
     mainForm_->Repaint();

@@ -55,7 +55,7 @@ public:
     void SetErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
     static std::string BoxMessage(const std::string& message);
 
-    void SetIcon(PixelImage icon) { icon_ = std::move(icon); }
+    void SetIcon(TIcon icon) { icon_ = std::move(icon); }
     // The name that window lists and task switchers show; the form's caption when unset.
     void SetWindowName(std::string name) { windowName_ = std::move(name); }
     bool FullScreen() const { return backend_ && backend_->FullScreen(); }
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<TForm> mainForm_;
     ErrorReporter reporter_;
-    PixelImage icon_;
+    TIcon icon_;
     std::string windowName_;
     bool terminated_ = false;
     bool windowOpen_ = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/codecs/PixelImage.h"
+#include "toolkit/Icon.h"
 #include "toolkit/Types.h"
 
 namespace tk {
@@ -24,7 +25,7 @@ struct WindowSpec {
     int clientWidth = 0;
     int clientHeight = 0;
     std::string title;
-    const PixelImage* icon = nullptr;
+    const TIcon* icon = nullptr;
 };
 
 // The native side of the toolkit: one window, its input, cursor and the error box. Only this

@@ -6,12 +6,21 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/FontStandIns.h"
 #include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "toolkit/Form.h"
 #include "toolkit/text/TextRenderer.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Every test and benchmark that links the harness draws with the program's stand-ins, whether
+// it launches the program or draws text by itself.
+[[maybe_unused]] const bool kStandIns = (UseFontStandIns(), true);
+
+}  // namespace
 
 const ExerciseState& State() { return Form1->BoardExercise().State(); }
 

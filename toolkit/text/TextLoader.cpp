@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,10 +14,11 @@
 namespace tk::text {
 namespace {
 
-// Folders named before the module is loaded are handed to it as it loads.
-std::vector<std::string>& PendingFolders() {
-    static std::vector<std::string> folders;
-    return folders;
+// Settings made before the module is loaded are handed to it, in order, as it loads.
+using Setting = std::function<void(const ModuleFunctions&)>;
+std::vector<Setting>& PendingSettings() {
+    static std::vector<Setting> settings;
+    return settings;
 }
 
 const ModuleFunctions* LoadModule() {
@@ -28,8 +30,8 @@ const ModuleFunctions* LoadModule() {
     const auto entry = reinterpret_cast<Entry>(dlsym(handle, kModuleEntry));
     if (!entry) throw std::runtime_error("Cannot load " + path + ": " + dlerror());
     const ModuleFunctions* functions = entry();
-    for (const std::string& folder : PendingFolders()) functions->addFontFolder(folder);
-    PendingFolders().clear();
+    for (const Setting& setting : PendingSettings()) setting(*functions);
+    PendingSettings().clear();
     return functions;
 }
 
@@ -44,6 +46,14 @@ const ModuleFunctions& Module() {
     return *Loaded();
 }
 
+// A setting reaches the module at once when it is loaded, else as it loads.
+void Settle(Setting setting) {
+    if (Loaded())
+        setting(*Loaded());
+    else
+        PendingSettings().push_back(std::move(setting));
+}
+
 }  // namespace
 
 FaceMetrics MetricsOf(const TFont& font) { return Module().metricsOf(font); }
@@ -56,11 +66,12 @@ TRect Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& fon
 
 std::string FamilyList(const std::string& face) { return Module().familyList(face); }
 
+void SetStandIns(const std::string& face, const std::vector<std::string>& families) {
+    Settle([=](const ModuleFunctions& m) { m.setStandIns(face, families); });
+}
+
 void AddFontFolder(const std::string& folder) {
-    if (Loaded())
-        Loaded()->addFontFolder(folder);
-    else
-        PendingFolders().push_back(folder);
+    Settle([=](const ModuleFunctions& m) { m.addFontFolder(folder); });
 }
 
 }  // namespace tk::text

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "toolkit/Font.h"
 #include "toolkit/codecs/PixelImage.h"
@@ -16,6 +17,7 @@ struct ModuleFunctions {
     int (*widthOf)(const TFont& font, const std::string& text);
     TRect (*draw)(PixelImage& target, const TRect& clip, int x, int y, const TFont& font, const std::string& text);
     std::string (*familyList)(const std::string& face);
+    void (*setStandIns)(const std::string& face, const std::vector<std::string>& families);
     void (*addFontFolder)(const std::string& folder);
 };
 

@@ -72,6 +72,12 @@ Ink Rasterise(PangoLayoutLine* line, TColor color) {
     }
 }
 
+// Each face's stand-ins, keyed by its lower-case name, as the tail of its family list.
+std::map<std::string, std::string>& StandIns() {
+    static std::map<std::string, std::string> standIns;
+    return standIns;
+}
+
 std::vector<std::string>& FontFolders() {
     static std::vector<std::string> folders;
     return folders;
@@ -100,9 +106,10 @@ public:
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
         pango_cairo_context_set_font_options(context_, options);
         cairo_font_options_destroy(options);
-        // The families name the CJK face outright, so the language chooses no glyphs. Under a
-        // Chinese language a text of digits alone (the squares' 2) counts as Han script, and
-        // Pango opened a serif CJK face for it that it never drew with: 4 MB for nothing.
+        // A face's stand-ins name the faces for other scripts outright, so the language chooses
+        // no glyphs. Under a Chinese language a text of digits alone (the squares' 2) counts as
+        // Han script, and Pango opened a serif CJK face for it that it never drew with: 4 MB for
+        // nothing.
         pango_context_set_language(context_, pango_language_from_string("en"));
         // Hinted metrics round the descent up; the text cell is the face's ascent and descent
         // each rounded to nearest, as the original platform measured it.
@@ -208,16 +215,15 @@ void AddFontFolder(const std::string& folder) {
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
 }
 
+void SetStandIns(const std::string& face, const std::vector<std::string>& families) {
+    std::string list;
+    for (const std::string& family : families) list += "," + family;
+    StandIns()[Lower(face)] = list;
+}
+
 std::string FamilyList(const std::string& face) {
-    const std::string name = Lower(face);
-    // The one CJK face serves the Chinese in every font: each further face costs some 4 MB. The
-    // program's cut of it comes first and holds every character it draws; the installed face
-    // after it draws anything else.
-    const std::string cjk = TAVO_CJK_FAMILY ",Noto Sans CJK SC";
-    if (name == "times new roman") return face + ",Liberation Serif," + cjk;
-    if (name == "华文细黑") return face + "," + cjk + ",WenQuanYi Micro Hei";
-    if (name == "ms sans serif") return face + ",DejaVu Sans," + cjk;
-    return face + ",DejaVu Sans," + cjk;
+    const auto it = StandIns().find(Lower(face));
+    return it == StandIns().end() ? face : face + it->second;
 }
 
 FaceMetrics MetricsOf(const TFont& font) { return TheEngine().FaceFor(font).metrics; }

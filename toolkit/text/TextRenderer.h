@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "toolkit/Font.h"
 #include "toolkit/codecs/PixelImage.h"
@@ -27,7 +28,12 @@ TRect Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& fon
 // or drawn; a folder that is missing adds nothing.
 void AddFontFolder(const std::string& folder);
 
-// The fontconfig families tried for a requested face, the requested name first.
+// The families asked for after a face whenever it is requested, in order; the face's name is
+// matched without regard to case. A face with none is asked for as it is. Each face reads its
+// stand-ins when it is first measured or drawn, so they are given before any text.
+void SetStandIns(const std::string& face, const std::vector<std::string>& families);
+
+// The fontconfig families tried for a requested face: its own name, then its stand-ins.
 std::string FamilyList(const std::string& face);
 
 }  // namespace tk::text

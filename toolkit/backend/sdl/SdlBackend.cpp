@@ -79,18 +79,14 @@ public:
         }
         NameX11Window(window_, request.title);
         x11Wait_.emplace(window_);
-        if (request.icon && request.icon->width > 0) SetIcon(*request.icon);
+        if (request.icon && request.icon->colors.width > 0) SetIcon(*request.icon);
         SDL_ShowWindow(window_);
         return true;
     }
 
-    // The icon's white background is see-through, as an icon's mask would make it.
-    void SetIcon(const PixelImage& art) {
-        std::vector<std::uint32_t> argb(art.pixels.size());
-        for (std::size_t i = 0; i < argb.size(); ++i) {
-            const std::uint32_t rgb = art.pixels[i] & 0xFFFFFF;
-            argb[i] = rgb == 0xFFFFFF ? 0u : (0xFF000000u | rgb);
-        }
+    void SetIcon(const TIcon& request) {
+        std::vector<std::uint32_t> argb = request.Argb();
+        const PixelImage& art = request.colors;
         SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), art.width, art.height, 32, art.width * 4,
                                                               SDL_PIXELFORMAT_ARGB8888);
         if (icon) {
