@@ -7,6 +7,7 @@
 
 #include "toolkit/Backend.h"
 #include "toolkit/codecs/PixelImage.h"
+#include "toolkit/text/TextEngine.h"
 
 namespace tk {
 
@@ -15,7 +16,8 @@ class TForm;
 // The application object: the main form, the message loop and the default error handler.
 class TApplication {
 public:
-    explicit TApplication(std::unique_ptr<Backend> backend);
+    // Text is measured and drawn by the engine given, or by the one the executable links in.
+    explicit TApplication(std::unique_ptr<Backend> backend, std::unique_ptr<text::TextEngine> text = nullptr);
     ~TApplication();
 
     void Initialize() {}
@@ -66,6 +68,7 @@ private:
     void AdoptMainForm(std::unique_ptr<TForm> form);
 
     std::unique_ptr<Backend> backend_;
+    std::unique_ptr<text::TextEngine> text_;
     std::unique_ptr<TForm> mainForm_;
     ErrorReporter reporter_;
     PixelImage icon_;

@@ -5,7 +5,7 @@
 
 #include "toolkit/Graphic.h"
 #include "toolkit/PixelOps.h"
-#include "toolkit/text/TextRenderer.h"
+#include "toolkit/text/TextEngine.h"
 
 namespace tk {
 
@@ -34,19 +34,19 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const int width = TextWidth(text);
     TRect touched{};
     if (Brush.Style == bsSolid) {
-        const auto m = text::MetricsOf(Font);
+        const auto m = text::CurrentEngine().MetricsOf(Font);
         touched = Intersect(Clip(), {tx, ty, tx + width, ty + m.ascent + m.descent});
         FillPixels(*target_, touched, Brush.Color);
     }
-    touched = Union(touched, text::Draw(*target_, Clip(), tx, ty, Font, text));
+    touched = Union(touched, text::CurrentEngine().Draw(*target_, Clip(), tx, ty, Font, text));
     pen_ = {x + width, y};
     Changed(touched);
 }
 
-int TCanvas::TextWidth(const std::string& text) { return text::WidthOf(Font, text); }
+int TCanvas::TextWidth(const std::string& text) { return text::CurrentEngine().WidthOf(Font, text); }
 
 int TCanvas::TextHeight(const std::string&) {
-    const auto m = text::MetricsOf(Font);
+    const auto m = text::CurrentEngine().MetricsOf(Font);
     return m.ascent + m.descent;
 }
 
