@@ -136,12 +136,18 @@ void TApplication::Run() {
         return;
     }
     while (!terminated_) {
-        ProcessMessages();
+        HandleQueued();
         if (terminated_) break;
+        backend_->WaitEvent();
+    }
+}
+
+void TApplication::HandleQueued() {
+    while (!terminated_) {
+        ProcessMessages();
         // Events handled while composing left marks; those events are gone from the queue, so
         // waiting for another one would keep the frame they changed off the screen.
-        if (mainForm_->UpdatePending()) continue;
-        backend_->WaitEvent();
+        if (terminated_ || !mainForm_ || !mainForm_->UpdatePending()) break;
     }
 }
 

@@ -41,6 +41,9 @@ public:
     bool Terminated() const { return terminated_; }
     // Dispatches every pending event, then paints what is marked.
     void ProcessMessages();
+    // ProcessMessages until nothing is left to paint; a page whose events drive the program
+    // calls this after each one instead of Run.
+    void HandleQueued();
     // Routes one event to the main form; an error ends only that event's handling.
     void Dispatch(const Event& e);
 

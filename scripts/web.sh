@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the lesson as one web page, build/web/tavo.html (or $WEB_BUILD_DIR/tavo.html): installs
+# what is missing, builds the desktop program's data and baked text in build/ (or $BUILD_DIR),
+# then compiles the program with emscripten and writes the page with everything inline.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+native=${BUILD_DIR:-build}
+web=${WEB_BUILD_DIR:-$native/web}
+
+missing=()
+for pkg in emscripten binaryen node-acorn libstb-dev chromium; do
+  dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [ ! -f "$native/CMakeCache.txt" ]; then
+  BUILD_DIR="$native" bash scripts/build.sh
+fi
+cmake --build "$native" -j"$(nproc)" --target tavo_data assets baked_text
+
+# emscripten's optimizer needs acorn, which Debian keeps outside Node's own search path.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S web -B "$web" -DCMAKE_BUILD_TYPE=Release -DNATIVE_BUILD="$(realpath "$native")" >/dev/null
+cmake --build "$web" -j"$(nproc)"
+echo "web.sh: $(realpath "$web/tavo.html") ($(stat -c %s "$web/tavo.html") bytes)"
