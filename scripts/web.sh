@@ -17,13 +17,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# The browser tests' driver, at the version package-lock.json pins.
+if [ ! -d tests/web/node_modules/puppeteer-core ]; then
+  (cd tests/web && npm ci --no-audit --no-fund)
+fi
+
 if [ ! -f "$native/CMakeCache.txt" ]; then
   BUILD_DIR="$native" bash scripts/build.sh
 fi
-cmake --build "$native" -j"$(nproc)" --target tavo_data assets baked_text
+cmake --build "$native" -j"$(nproc)" --target tavo_data assets baked_text desktop_frames desktop_frames_stb
 
 # emscripten's optimizer needs acorn, which Debian keeps outside Node's own search path.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S web -B "$web" -DCMAKE_BUILD_TYPE=Release -DNATIVE_BUILD="$(realpath "$native")" >/dev/null
 cmake --build "$web" -j"$(nproc)"
+# The native build registers the browser tests once the page exists.
+cmake "$native" >/dev/null
 echo "web.sh: $(realpath "$web/tavo.html") ($(stat -c %s "$web/tavo.html") bytes)"

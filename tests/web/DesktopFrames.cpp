@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
         } else if (verb == "move") {
             words >> x >> y;
             app.Move(x, y);
+        } else if (verb == "down" || verb == "up") {
+            words >> x >> y;
+            verb == "down" ? app.Down(x, y) : app.Up(x, y);
         } else if (verb == "drag" || verb == "touch") {
             // A finger's drag reaches the program as a mouse drag does.
             words >> x >> y >> x2 >> y2;

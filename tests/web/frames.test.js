@@ -36,6 +36,7 @@ test('every shot of the lesson is the desktop frame, but where the JPEG decoders
     assert.ok(report.length >= 10, 'too few shots: ' + report.length);
     assert.deepStrictEqual(seen.errors, []);
     assert.deepStrictEqual(seen.dialogs, []);
+    assert.deepStrictEqual(lib.outside(seen.requests), []);
     console.log(report.join('\n'));
   } finally {
     await lib.close(browser);

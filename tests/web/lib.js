@@ -104,11 +104,18 @@ async function runSteps(page, stepsFile, shot) {
     if (verb === 'shot') await shot(rest[0]);
     else if (verb === 'click') { await move(page, n[0], n[1]); await click(page, n[0], n[1], rest[2] || 'left'); }
     else if (verb === 'move') await move(page, n[0], n[1]);
+    else if (verb === 'down') { await move(page, n[0], n[1]); await page.mouse.down(); }
+    else if (verb === 'up') { await move(page, n[0], n[1]); await page.mouse.up(); }
     else if (verb === 'drag') await drag(page, n[0], n[1], n[2], n[3]);
     else if (verb === 'touch') await touchDrag(page, n[0], n[1], n[2], n[3]);
     else if (verb === 'key') await key(page, rest[0], rest[1]);
     else throw new Error('unknown step: ' + line);
   }
+}
+
+// The requests that are neither the page itself nor data it holds (data: and blob: URLs).
+function outside(urls) {
+  return urls.filter((u) => u !== pageUrl && !/^(data|blob):/.test(u));
 }
 
 // The canvas's pixels, RGBA, as the lesson drew them.
@@ -129,5 +136,5 @@ function desktopFrames(tool, stepsFile) {
   return (name) => fs.readFileSync(path.join(folder, name + '.rgba'));
 }
 
-module.exports = { pagePath, pageUrl, launch, close, openLesson, at, click, move, drag, touchDrag, key, runSteps, frame,
+module.exports = { pagePath, pageUrl, launch, close, outside, openLesson, at, click, move, drag, touchDrag, key, runSteps, frame,
                    desktopFrames, lessonWidth, lessonHeight };

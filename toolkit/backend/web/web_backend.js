@@ -93,17 +93,11 @@ var TavoWeb = {
       self.pointer(1, e);
       Module.tavoPump();
     });
-    canvas.addEventListener('pointermove', function (e) {
-      self.pointer(0, e);
-      Module.tavoPump();
-    });
-    canvas.addEventListener('pointerup', function (e) {
-      self.pointer(2, e);
-      Module.tavoPump();
-    });
-    canvas.addEventListener('pointercancel', function (e) {
-      self.pointer(2, e);
-      Module.tavoPump();
+    [['pointermove', 0], ['pointerup', 2], ['pointercancel', 2]].forEach(function (pair) {
+      canvas.addEventListener(pair[0], function (e) {
+        self.pointer(pair[1], e);
+        Module.tavoPump();
+      });
     });
     canvas.addEventListener('pointerleave', function (e) {
       if (canvas.hasPointerCapture(e.pointerId)) return;
