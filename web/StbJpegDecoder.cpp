@@ -15,8 +15,9 @@
 namespace tk {
 namespace {
 
-// The desktop decoder's message numbers for the same refusals: no start-of-image marker, and
-// data that ends or breaks before the picture is complete.
+// The desktop decoder's message numbers for the same refusals: an empty file, no start-of-image
+// marker, and data that ends or breaks before the picture is complete.
+constexpr int kEmptyInput = 42;
 constexpr int kNoStartOfImage = 53;
 constexpr int kBrokenData = 120;
 constexpr int kTooBig = 41;
@@ -24,6 +25,7 @@ constexpr int kTooBig = 41;
 }  // namespace
 
 PixelImage DecodeJpeg(std::span<const std::uint8_t> data) {
+    if (data.empty()) throw EJPEG(kEmptyInput);
     if (data.size() < 2 || data[0] != 0xFF || data[1] != 0xD8) throw EJPEG(kNoStartOfImage);
     int width = 0, height = 0, components = 0;
     if (!stbi_info_from_memory(data.data(), int(data.size()), &width, &height, &components))
