@@ -2,16 +2,8 @@
 // and handled at once (tavo_pump), so nothing ever blocks the page.
 #include <emscripten.h>
 
-#include <memory>
-#include <span>
-
-#include "app/Unit1.h"
 #include "toolkit/Application.h"
-#include "toolkit/backend/web/WebBackend.h"
-#include "toolkit/text/BakedText.h"
-
-extern const std::uint8_t kBakedText[];
-extern const std::size_t kBakedTextSize;
+#include "web/Lesson.h"
 
 // Handles what the page queued; 1 once the lesson has ended.
 extern "C" EMSCRIPTEN_KEEPALIVE int tavo_pump() {
@@ -20,12 +12,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE int tavo_pump() {
     return tk::Application->Terminated() ? 1 : 0;
 }
 
-int main() {
-    // The application lives as long as the page: main returns, the page's events go on.
-    auto* app = new tk::TApplication(tk::CreateWebBackend(), std::make_unique<tk::text::BakedTextEngine>(
-                                                                 std::span(kBakedText, kBakedTextSize)));
-    app->CreateForm(Form1);
-    if (!app->ShowMainForm()) return 1;
-    EM_ASM({ Module.tavoStarted(); });
-    return 0;
-}
+// main returns; the page's events go on driving the program.
+int main() { return OpenLesson() ? 0 : 1; }

@@ -69,4 +69,7 @@ var TavoPage = {
 
 Module.tavoPump = TavoPage.pump;
 Module.tavoOpenHelp = TavoPage.openHelp;
-Module.tavoStarted = function () { document.documentElement.setAttribute('data-tavo', 'running'); };
+Module.tavoStarted = function () {
+  TavoPage.firstFrame = performance.now();
+  document.documentElement.setAttribute('data-tavo', 'running');
+};

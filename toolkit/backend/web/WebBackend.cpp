@@ -28,8 +28,13 @@ public:
         return true;
     }
     // The page hands every event over as it happens and the program handles it at once, so
-    // nothing is ever left to wait for.
-    void WaitEvent() override {}
+    // nothing is ever left to wait for. Only a build with Asyncify keeps the blocking loop, and
+    // then waiting gives the page its turn until an event is queued.
+    void WaitEvent() override {
+#if defined(TAVO_WEB_ASYNCIFY)
+        while (queue_.empty()) emscripten_sleep(4);
+#endif
+    }
     void Present(const PixelImage& frame, const TRect& changed) override {
         const TRect r = Intersect(changed, {0, 0, frame.width, frame.height});
         if (r.Empty()) return;

@@ -1,0 +1,24 @@
+#include "web/Lesson.h"
+
+#include <emscripten.h>
+
+#include <memory>
+#include <span>
+
+#include "app/Unit1.h"
+#include "toolkit/Application.h"
+#include "toolkit/backend/web/WebBackend.h"
+#include "toolkit/text/BakedText.h"
+
+extern const std::uint8_t kBakedText[];
+extern const std::size_t kBakedTextSize;
+
+tk::TApplication* OpenLesson() {
+    // The application lives as long as the page.
+    auto* app = new tk::TApplication(tk::CreateWebBackend(), std::make_unique<tk::text::BakedTextEngine>(
+                                                                 std::span(kBakedText, kBakedTextSize)));
+    app->CreateForm(Form1);
+    if (!app->ShowMainForm()) return nullptr;
+    EM_ASM({ Module.tavoStarted(); });
+    return app;
+}
