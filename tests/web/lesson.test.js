@@ -127,3 +127,34 @@ test('a broken board bitmap gives the error box as an alert, and the lesson goes
   assert.ok((await lib.frame(page)).equals(frames('p-by-mouse')));
   await page.close();
 });
+
+test('the keys the lesson uses stay in it, and every other key stays with the browser', async () => {
+  const { page } = await lib.openLesson(browser);
+  await lib.click(page, 320, 240);
+  const kept = await page.evaluate(() => {
+    const cases = [['Tab'], ['Tab', { shiftKey: true }], ['ArrowLeft'], ['ArrowRight'], ['ArrowUp'], ['ArrowDown'],
+                   ['Enter'], [' '], ['F1'], ['F11'], ['q', { ctrlKey: true }],
+                   ['q'], ['a'], ['l', { ctrlKey: true }], ['Tab', { ctrlKey: true }], ['ArrowLeft', { altKey: true }], ['F5']];
+    return cases.map(([key, mods]) => {
+      const e = new KeyboardEvent('keydown', Object.assign({ key, cancelable: true, bubbles: true }, mods || {}));
+      document.dispatchEvent(e);
+      return (mods ? Object.keys(mods).join('+') + '+' : '') + key + ':' + (e.defaultPrevented ? 'lesson' : 'browser');
+    });
+  });
+  assert.deepStrictEqual(kept, ['Tab:lesson', 'shiftKey+Tab:lesson', 'ArrowLeft:lesson', 'ArrowRight:lesson',
+    'ArrowUp:lesson', 'ArrowDown:lesson', 'Enter:lesson', ' :lesson', 'F1:lesson', 'F11:lesson', 'ctrlKey+q:lesson',
+    'q:browser', 'a:browser', 'ctrlKey+l:browser', 'ctrlKey+Tab:browser', 'altKey+ArrowLeft:browser', 'F5:browser']);
+  await page.close();
+});
+
+test('the hand shows over what can be dragged, by the canvas cursor', async () => {
+  const { page } = await lib.openLesson(browser);
+  const cursor = () => page.$eval('#tavo', (c) => c.style.cursor || 'default');
+  await lib.click(page, 320, 240);
+  await lib.click(page, 95, 459);
+  await lib.move(page, 109, 166);
+  assert.strictEqual(await cursor(), 'pointer');
+  await lib.move(page, 300, 300);
+  assert.strictEqual(await cursor(), 'default');
+  await page.close();
+});
