@@ -4,6 +4,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
+const http = require('http');
 const path = require('path');
 const lib = require('./lib');
 
@@ -36,6 +37,33 @@ test('the page is one small file that asks for nothing and logs no error', async
   assert.deepStrictEqual(lib.outside(seen.requests), []);
   assert.deepStrictEqual(seen.errors, []);
   await page.close();
+});
+
+test('the page runs the same from a static web server, asking it for nothing but the page', async () => {
+  const served = [];
+  const server = http.createServer((req, res) => {
+    served.push(req.url);
+    if (req.url !== '/tavo.html') { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    res.end(fs.readFileSync(lib.pagePath));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const url = 'http://127.0.0.1:' + server.address().port + '/tavo.html';
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    await page.goto(url);
+    await page.waitForSelector('html[data-tavo=running]');
+    await lib.click(page, 320, 240);
+    await lib.click(page, 95, 459);
+    assert.deepStrictEqual(served, ['/tavo.html']);
+    assert.deepStrictEqual(errors, []);
+    await page.close();
+  } finally {
+    server.close();
+  }
 });
 
 test('the canvas shows at the largest whole factor, or at the width of a narrow page, and maps the pointer', async () => {
@@ -156,5 +184,26 @@ test('the hand shows over what can be dragged, by the canvas cursor', async () =
   assert.strictEqual(await cursor(), 'pointer');
   await lib.move(page, 300, 300);
   assert.strictEqual(await cursor(), 'default');
+  await page.close();
+});
+
+test('a second finger during a touch drag is not another press', async () => {
+  const frames = lib.desktopFrames(process.env.TAVO_DESKTOP_FRAMES_STB, steps);
+  const { page } = await lib.openLesson(browser);
+  await lib.click(page, 320, 240);
+  await lib.click(page, 95, 459);
+  const client = await page.target().createCDPSession();
+  const point = async (x, y, id) => { const [px, py] = await lib.at(page, x, y); return { x: px, y: py, id }; };
+  const first = await point(109, 166, 0), second = await point(300, 180, 1);
+  await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
+  await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first, second] });
+  for (let i = 1; i <= 4; i++) {
+    const moved = await point(109 + Math.trunc(((42 - 109) * i) / 4), 166 + Math.trunc(((407 - 166) * i) / 4), 0);
+    await client.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [moved, second] });
+  }
+  await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [second] });
+  await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await lib.move(page, 42, 407);
+  assert.ok((await lib.frame(page)).equals(frames('p-by-mouse')));
   await page.close();
 });

@@ -76,7 +76,9 @@ var TavoWeb = {
             Math.floor(((e.clientY - box.top) * this.height) / box.height)];
   },
 
+  // The lesson has one pointer, as the desktop has one mouse: a second finger is not another press.
   pointer: function (kind, e) {
+    if (!e.isPrimary) return;
     var p = this.point(e);
     Module._tavo_web_pointer(kind, p[0], p[1], e.button < 0 ? 0 : e.button);
   },
@@ -85,6 +87,7 @@ var TavoWeb = {
     var self = this, canvas = this.canvas;
     canvas.addEventListener('pointerdown', function (e) {
       e.preventDefault();
+      if (!e.isPrimary) return;
       canvas.focus();
       // Like the desktop's mouse capture: the rest of the press comes here wherever it goes.
       canvas.setPointerCapture(e.pointerId);
