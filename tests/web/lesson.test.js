@@ -66,13 +66,15 @@ test('the page runs the same from a static web server, asking it for nothing but
   }
 });
 
-test('the canvas shows at the largest whole factor, or at the width of a narrow page, and maps the pointer', async () => {
+test('the canvas shows sharp at the largest whole factor, or smoothed to the width of a narrow page, and maps the pointer', async () => {
   const board = lib.desktopFrames(process.env.TAVO_DESKTOP_FRAMES_STB, steps)('board');
-  for (const [viewport, width] of [[{ width: 1400, height: 1100 }, 1280], [{ width: 800, height: 600 }, 640],
-                                   [{ width: 360, height: 740, hasTouch: true, isMobile: true }, 360]]) {
+  for (const [viewport, width, rendering] of [[{ width: 1400, height: 1100 }, 1280, 'pixelated'],
+                                              [{ width: 800, height: 600 }, 640, 'pixelated'],
+                                              [{ width: 360, height: 740, hasTouch: true, isMobile: true }, 360, 'auto']]) {
     const { page } = await lib.openLesson(browser, viewport);
-    const shown = await page.$eval('#tavo', (c) => [c.getBoundingClientRect().width, c.getBoundingClientRect().height]);
-    assert.deepStrictEqual(shown, [width, (width * 482) / 640], JSON.stringify(viewport));
+    const shown = await page.$eval('#tavo', (c) => [c.getBoundingClientRect().width, c.getBoundingClientRect().height,
+                                                     getComputedStyle(c).imageRendering]);
+    assert.deepStrictEqual(shown, [width, (width * 482) / 640, rendering], JSON.stringify(viewport));
     await lib.click(page, 320, 240);
     assert.ok((await lib.frame(page)).equals(board), 'the title click missed at ' + JSON.stringify(viewport));
     await page.close();

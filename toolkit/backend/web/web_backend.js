@@ -65,6 +65,9 @@ var TavoWeb = {
     var factor = Math.max(1, Math.floor(Math.min(w / this.width, h / this.height)));
     var cssWidth = this.width * factor;
     if (w < this.width) cssWidth = w;
+    // Whole factors keep every pixel sharp; shrunk, dropping whole rows would break the
+    // characters apart, so the browser smooths instead.
+    this.canvas.style.imageRendering = cssWidth < this.width ? 'auto' : '';
     this.canvas.style.width = cssWidth + 'px';
     this.canvas.style.height = (cssWidth * this.height) / this.width + 'px';
   },
