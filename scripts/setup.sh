@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the named groups that are missing (apt-get, sudo when not root).
 #
-#   bash scripts/setup.sh GROUP...      GROUP: run, test, bench (default: test)
+#   bash scripts/setup.sh GROUP...      GROUP: run, test, web, bench (default: test)
 #
 # run:   building the program and running it
-# test:  run, plus every test, the fuzz targets and the package checks
+# test:  run, plus every test, the fuzz targets, the package checks and the web page with its tests
+# web:   run, plus the web page's compiler, its JPEG decoder and the browser its tests drive
 # bench: run, plus the benchmarks, the real-window tools and the Qt peer of the side-by-side
 #        measurement
 set -euo pipefail
@@ -23,6 +24,7 @@ test_only=(
   openbox xchm
   desktop-file-utils appstream dpkg-dev file
 )
+web_page=(emscripten binaryen node-acorn libstb-dev chromium)
 peer=(qt6-base-dev)
 
 [ $# -gt 0 ] || set -- test
@@ -30,9 +32,10 @@ pkgs=()
 for group in "$@"; do
   case "$group" in
     run) pkgs+=("${build_and_run[@]}") ;;
-    test) pkgs+=("${build_and_run[@]}" "${suites[@]}" "${real_windows[@]}" "${test_only[@]}") ;;
+    test) pkgs+=("${build_and_run[@]}" "${suites[@]}" "${real_windows[@]}" "${test_only[@]}" "${web_page[@]}") ;;
+    web) pkgs+=("${build_and_run[@]}" "${suites[@]}" "${web_page[@]}") ;;
     bench) pkgs+=("${build_and_run[@]}" "${suites[@]}" "${real_windows[@]}" "${peer[@]}") ;;
-    *) echo "unknown package group: $group (run, test, bench)" >&2; exit 2 ;;
+    *) echo "unknown package group: $group (run, test, web, bench)" >&2; exit 2 ;;
   esac
 done
 

@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
+# The lesson as one web page, whose tests (label web) run in headless Chromium with the rest.
+bash scripts/web.sh
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j2
 
 # The fuzz targets themselves, built with clang's libFuzzer, over their checked-in corpora.

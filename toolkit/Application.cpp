@@ -6,17 +6,21 @@
 #include <vector>
 
 #include "toolkit/Form.h"
+#include "toolkit/text/TextEngine.h"
 
 namespace tk {
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+TApplication::TApplication(std::unique_ptr<Backend> backend, std::unique_ptr<text::TextEngine> text)
+    : backend_(std::move(backend)), text_(std::move(text)) {
     Application = this;
+    if (text_) text::UseEngine(text_.get());
 }
 
 TApplication::~TApplication() {
     mainForm_.reset();
+    if (text_) text::UseEngine(nullptr);
     if (Application == this) Application = nullptr;
 }
 
@@ -133,12 +137,18 @@ void TApplication::Run() {
         return;
     }
     while (!terminated_) {
-        ProcessMessages();
+        HandleQueued();
         if (terminated_) break;
+        backend_->WaitEvent();
+    }
+}
+
+void TApplication::HandleQueued() {
+    while (!terminated_) {
+        ProcessMessages();
         // Events handled while composing left marks; those events are gone from the queue, so
         // waiting for another one would keep the frame they changed off the screen.
-        if (mainForm_->UpdatePending()) continue;
-        backend_->WaitEvent();
+        if (terminated_ || !mainForm_ || !mainForm_->UpdatePending()) break;
     }
 }
 

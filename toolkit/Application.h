@@ -8,6 +8,7 @@
 
 #include "toolkit/Backend.h"
 #include "toolkit/codecs/PixelImage.h"
+#include "toolkit/text/TextEngine.h"
 
 namespace tk {
 
@@ -16,7 +17,8 @@ class TForm;
 // The application object: the main form, the message loop and the default error handler.
 class TApplication {
 public:
-    explicit TApplication(std::unique_ptr<Backend> backend);
+    // Text is measured and drawn by the engine given, or by the one the executable links in.
+    explicit TApplication(std::unique_ptr<Backend> backend, std::unique_ptr<text::TextEngine> text = nullptr);
     ~TApplication();
 
     void Initialize() {}
@@ -40,6 +42,9 @@ public:
     bool Terminated() const { return terminated_; }
     // Dispatches every pending event, then paints what is marked.
     void ProcessMessages();
+    // ProcessMessages until nothing is left to paint; a page whose events drive the program
+    // calls this after each one instead of Run.
+    void HandleQueued();
     // Routes one event to the main form; an error ends only that event's handling.
     void Dispatch(const Event& e);
 
@@ -69,6 +74,7 @@ private:
     void AdoptMainForm(std::unique_ptr<TForm> form);
 
     std::unique_ptr<Backend> backend_;
+    std::unique_ptr<text::TextEngine> text_;
     std::unique_ptr<TForm> mainForm_;
     ErrorReporter reporter_;
     TIcon icon_;

@@ -5,7 +5,7 @@
 
 #include "toolkit/Graphic.h"
 #include "toolkit/PixelOps.h"
-#include "toolkit/text/TextRenderer.h"
+#include "toolkit/text/TextEngine.h"
 
 namespace tk {
 
@@ -44,22 +44,22 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const int width = TextWidth(text);
     pen_ = {x + width, y};
     if (Brush.Style == bsSolid) {
-        const auto m = text::MetricsOf(Font);
+        const auto m = text::CurrentEngine().MetricsOf(Font);
         const TRect cell = Intersect(Clip(), {tx, ty, tx + width, ty + m.ascent + m.descent});
         FillPixels(*target_, cell, Brush.Color);
-        Changed(Union(cell, text::Draw(*target_, Clip(), tx, ty, Font, text)));
+        Changed(Union(cell, text::CurrentEngine().Draw(*target_, Clip(), tx, ty, Font, text)));
         return;
     }
     if (drawnTexts_.Unchanged(*target_, Font, text, tx, ty, Clip())) return;
-    const TRect touched = text::Draw(*target_, Clip(), tx, ty, Font, text);
+    const TRect touched = text::CurrentEngine().Draw(*target_, Clip(), tx, ty, Font, text);
     drawnTexts_.Drawn(*target_, touched);
     Changed(touched);
 }
 
-int TCanvas::TextWidth(const std::string& text) { return text::WidthOf(Font, text); }
+int TCanvas::TextWidth(const std::string& text) { return text::CurrentEngine().WidthOf(Font, text); }
 
 int TCanvas::TextHeight(const std::string&) {
-    const auto m = text::MetricsOf(Font);
+    const auto m = text::CurrentEngine().MetricsOf(Font);
     return m.ascent + m.descent;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 namespace tk::text {
 namespace {
@@ -27,7 +29,10 @@ std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
 }
 
 // Four pixels at a time, the same sum as Over: every x86-64 processor has these instructions.
+// Elsewhere (the browser's WebAssembly among them) one pixel at a time.
 void OverRow(const std::uint32_t* src, std::uint32_t* dst, int count) {
+    int i = 0;
+#if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(0xFF);
     const __m128i half = _mm_set1_epi16(0x80);
@@ -37,7 +42,6 @@ void OverRow(const std::uint32_t* src, std::uint32_t* dst, int count) {
         rest = _mm_sub_epi16(full, _mm_shufflehi_epi16(rest, _MM_SHUFFLE(3, 3, 3, 3)));
         return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(d, rest), half), spread);
     };
-    int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
@@ -46,6 +50,7 @@ void OverRow(const std::uint32_t* src, std::uint32_t* dst, int count) {
         const __m128i high = times(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_adds_epu8(s, _mm_packus_epi16(low, high)));
     }
+#endif
     for (; i < count; ++i)
         if (src[i] != 0) dst[i] = Over(src[i], dst[i]);
 }

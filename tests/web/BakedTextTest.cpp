@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "app/MainFormGeometry.h"
+#include "tests/support/AppHarness.h"
+#include "toolkit/codecs/Errors.h"
+#include "toolkit/text/BakedText.h"
+
+extern const std::uint8_t kBakedText[];
+extern const std::size_t kBakedTextSize;
+
+namespace {
+
+using tk::text::BakedTextEngine;
+
+// One scripted session: every button hovered and pressed but help and quit, and a long run of
+// random presses, moves, releases and keys all over the window, on a fixed seed.
+struct Step {
+    enum Kind { Move, Down, Up, Key } kind;
+    int x = 0, y = 0;
+    tk::TMouseButton button = tk::mbLeft;
+    tk::TKey key = tk::kNone;
+    tk::TShiftState shift = 0;
+};
+
+std::vector<Step> Session(unsigned seed, int count) {
+    std::mt19937 random(seed);
+    const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+    const tk::TKey keys[] = {tk::kTab, tk::kTab, tk::kEnter, tk::kSpace, tk::kEscape, tk::kLeft,
+                             tk::kRight, tk::kUp, tk::kDown, tk::kOther};
+    std::vector<Step> steps{{Step::Down, 320, 240}, {Step::Up, 320, 240}};
+    for (const ControlBounds& b : {kPaletteButtonBounds, kClearButtonBounds, kPaletteButtonBounds}) {
+        steps.push_back({Step::Move, b.CentreX(), b.CentreY()});
+        steps.push_back({Step::Down, b.CentreX(), b.CentreY()});
+        steps.push_back({Step::Up, b.CentreX(), b.CentreY()});
+    }
+    for (int i = 0; i < count; ++i) {
+        const int x = pick(kFormWidth), y = kBoardBounds.Top + pick(kBoardBounds.Height + 40);
+        switch (pick(8)) {
+            case 0: steps.push_back({Step::Down, x, y, pick(6) ? tk::mbLeft : tk::mbRight}); break;
+            case 1: steps.push_back({Step::Up, x, y}); break;
+            case 2: steps.push_back({Step::Key, 0, 0, tk::mbLeft, keys[pick(10)], pick(4) ? 0u : tk::ssShift}); break;
+            default: steps.push_back({Step::Move, x, y}); break;
+        }
+    }
+    return steps;
+}
+
+std::size_t HashOf(const tk::PixelImage& frame) {
+    return std::hash<std::string_view>()(
+        {reinterpret_cast<const char*>(frame.pixels.data()), frame.pixels.size() * sizeof frame.pixels[0]});
+}
+
+// A fingerprint of each frame of the session, with the text engine given (or the desktop renderer).
+std::vector<std::size_t> Frames(const std::vector<Step>& steps, tk::text::TextEngine* engine) {
+    tk::text::UseEngine(engine);
+    std::vector<std::size_t> frames;
+    {
+        AppHarness app;
+        for (const Step& s : steps) {
+            switch (s.kind) {
+                case Step::Move: app.Move(s.x, s.y); break;
+                case Step::Down: app.Down(s.x, s.y, s.button); break;
+                case Step::Up: app.Up(s.x, s.y, s.button); break;
+                case Step::Key:
+                    app.backend().Key(s.key, s.shift);
+                    app.app().ProcessMessages();
+                    break;
+            }
+            frames.push_back(HashOf(app.Frame()));
+        }
+        EXPECT_TRUE(app.backend().boxes.empty()) << app.backend().boxes.front().message;
+    }
+    tk::text::UseEngine(nullptr);
+    return frames;
+}
+
+TEST(BakedText, EveryFrameOfLongSessionsEqualsTheDesktopRenderers) {
+    BakedTextEngine baked(std::span(kBakedText, kBakedTextSize));
+    for (unsigned seed : {1u, 2u, 3u}) {
+        const std::vector<Step> steps = Session(seed, 3000);
+        const auto desktop = Frames(steps, nullptr);
+        const auto browser = Frames(steps, &baked);
+        ASSERT_EQ(desktop.size(), browser.size());
+        for (std::size_t i = 0; i < desktop.size(); ++i)
+            ASSERT_EQ(desktop[i], browser[i]) << "seed " << seed << ", step " << i;
+    }
+}
+
+TEST(BakedText, ARequestThatWasNotBakedIsRefusedByName) {
+    BakedTextEngine baked(std::span(kBakedText, kBakedTextSize));
+    tk::TFont font;
+    font.Size = 14;
+    EXPECT_GT(baked.WidthOf(font, "退出"), 0);
+    try {
+        baked.WidthOf(font, "未烘焙");
+        FAIL() << "an unbaked text was served";
+    } catch (const tk::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("未烘焙"), std::string::npos);
+    }
+    font.Size = 13;
+    EXPECT_THROW(baked.MetricsOf(font), tk::Exception);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Writes the desktop program's frames for the shots of a steps file (see lesson.steps), as raw
+// RGBA files NAME.rgba in the output folder, for the browser tests to compare the canvas with.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/AppHarness.h"
+
+namespace {
+
+tk::TKey KeyNamed(const std::string& name) {
+    static const std::pair<const char*, tk::TKey> kKeys[] = {
+        {"Tab", tk::kTab},   {"Enter", tk::kEnter}, {"Space", tk::kSpace}, {"Escape", tk::kEscape},
+        {"Left", tk::kLeft}, {"Right", tk::kRight}, {"Up", tk::kUp},       {"Down", tk::kDown}};
+    for (const auto& [n, key] : kKeys)
+        if (name == n) return key;
+    return tk::kOther;
+}
+
+void WriteRgba(const tk::PixelImage& frame, const std::string& path) {
+    std::string bytes;
+    bytes.reserve(frame.pixels.size() * 4);
+    for (std::uint32_t p : frame.pixels) {
+        bytes += char(p >> 16);
+        bytes += char(p >> 8);
+        bytes += char(p);
+        bytes += char(0xFF);
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: desktop_frames STEPS OUTPUT-FOLDER\n");
+        return 2;
+    }
+    std::ifstream steps(argv[1]);
+    const std::string out = argv[2];
+    AppHarness app;
+    std::string line;
+    int shots = 0;
+    while (std::getline(steps, line)) {
+        std::istringstream words(line);
+        std::string verb;
+        if (!(words >> verb) || verb[0] == '#') continue;
+        int x = 0, y = 0, x2 = 0, y2 = 0;
+        std::string extra;
+        if (verb == "shot") {
+            words >> extra;
+            WriteRgba(app.Frame(), out + "/" + extra + ".rgba");
+            ++shots;
+        } else if (verb == "click") {
+            words >> x >> y >> extra;
+            app.Move(x, y);
+            app.Click(x, y, extra == "right" ? tk::mbRight : tk::mbLeft);
+        } else if (verb == "move") {
+            words >> x >> y;
+            app.Move(x, y);
+        } else if (verb == "down" || verb == "up") {
+            words >> x >> y;
+            verb == "down" ? app.Down(x, y) : app.Up(x, y);
+        } else if (verb == "drag" || verb == "touch") {
+            // A finger's drag reaches the program as a mouse drag does.
+            words >> x >> y >> x2 >> y2;
+            app.Move(x, y);
+            app.Down(x, y);
+            for (int i = 1; i <= 4; ++i) app.Move(x + (x2 - x) * i / 4, y + (y2 - y) * i / 4);
+            app.Up(x2, y2);
+        } else if (verb == "key") {
+            words >> extra;
+            std::string modifier;
+            words >> modifier;
+            app.backend().Key(KeyNamed(extra), modifier == "shift" ? tk::ssShift : modifier == "ctrl" ? tk::ssCtrl : 0);
+            app.app().ProcessMessages();
+        } else {
+            std::fprintf(stderr, "desktop_frames: unknown step: %s\n", line.c_str());
+            return 1;
+        }
+    }
+    if (!app.backend().boxes.empty()) {
+        std::fprintf(stderr, "desktop_frames: error box: %s\n", app.backend().boxes.front().message.c_str());
+        return 1;
+    }
+    std::printf("desktop_frames: %d shots\n", shots);
+    return 0;
+}

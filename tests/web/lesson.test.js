@@ -1,0 +1,214 @@
+// The page around the lesson: one file that asks for nothing, its scale, full screen, the help
+// tab, quitting, and a broken data file.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const lib = require('./lib');
+
+const steps = path.join(__dirname, 'lesson.steps');
+
+let browser;
+test.before(async () => { browser = await lib.launch(); });
+test.after(async () => { await lib.close(browser); });
+
+test('the page is one small file that asks for nothing and logs no error', async () => {
+  assert.ok(fs.statSync(lib.pagePath).size <= 2.5e6, 'the page is larger than 2.5 MB');
+  const { page, seen } = await lib.openLesson(browser);
+  const facts = await page.evaluate(() => {
+    const c = document.getElementById('tavo');
+    const style = getComputedStyle(c);
+    return {
+      title: document.title, lang: document.documentElement.lang,
+      viewport: document.querySelector('meta[name=viewport]').content,
+      backing: [c.width, c.height], touch: style.touchAction, rendering: style.imageRendering,
+      canvases: document.querySelectorAll('canvas').length,
+    };
+  });
+  assert.deepStrictEqual(facts, {
+    title: '命题与充分必要条件', lang: 'zh-CN', viewport: 'width=device-width, initial-scale=1',
+    backing: [640, 482], touch: 'none', rendering: 'pixelated', canvases: 1,
+  });
+  await lib.click(page, 320, 240);
+  await lib.click(page, 95, 459);
+  await lib.drag(page, 109, 166, 42, 407);
+  assert.deepStrictEqual(lib.outside(seen.requests), []);
+  assert.deepStrictEqual(seen.errors, []);
+  await page.close();
+});
+
+test('the page runs the same from a static web server, asking it for nothing but the page', async () => {
+  const served = [];
+  const server = http.createServer((req, res) => {
+    served.push(req.url);
+    if (req.url !== '/tavo.html') { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    res.end(fs.readFileSync(lib.pagePath));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const url = 'http://127.0.0.1:' + server.address().port + '/tavo.html';
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    await page.goto(url);
+    await page.waitForSelector('html[data-tavo=running]');
+    await lib.click(page, 320, 240);
+    await lib.click(page, 95, 459);
+    assert.deepStrictEqual(served, ['/tavo.html']);
+    assert.deepStrictEqual(errors, []);
+    await page.close();
+  } finally {
+    server.close();
+  }
+});
+
+test('the canvas shows sharp at the largest whole factor, or smoothed to the width of a narrow page, and maps the pointer', async () => {
+  const board = lib.desktopFrames(process.env.TAVO_DESKTOP_FRAMES_STB, steps)('board');
+  for (const [viewport, width, rendering] of [[{ width: 1400, height: 1100 }, 1280, 'pixelated'],
+                                              [{ width: 800, height: 600 }, 640, 'pixelated'],
+                                              [{ width: 360, height: 740, hasTouch: true, isMobile: true }, 360, 'auto']]) {
+    const { page } = await lib.openLesson(browser, viewport);
+    const shown = await page.$eval('#tavo', (c) => [c.getBoundingClientRect().width, c.getBoundingClientRect().height,
+                                                     getComputedStyle(c).imageRendering]);
+    assert.deepStrictEqual(shown, [width, (width * 482) / 640, rendering], JSON.stringify(viewport));
+    await lib.click(page, 320, 240);
+    assert.ok((await lib.frame(page)).equals(board), 'the title click missed at ' + JSON.stringify(viewport));
+    await page.close();
+  }
+});
+
+test('F11 shows the lesson full screen at a whole factor on black, and back', async () => {
+  const { page } = await lib.openLesson(browser, { width: 1400, height: 1000 });
+  await lib.click(page, 320, 240);
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement && document.fullscreenElement.id === 'stage');
+  const shown = await page.evaluate(() => {
+    const stage = document.getElementById('stage'), box = document.getElementById('tavo').getBoundingClientRect();
+    const k = Math.floor(Math.min(stage.clientWidth / 640, stage.clientHeight / 482));
+    return { k, width: box.width, centred: Math.abs(box.left * 2 + box.width - stage.clientWidth) <= 1,
+             background: getComputedStyle(stage).backgroundColor };
+  });
+  assert.strictEqual(shown.width, 640 * shown.k);
+  assert.ok(shown.centred);
+  assert.strictEqual(shown.background, 'rgb(0, 0, 0)');
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => !document.fullscreenElement);
+  await page.close();
+});
+
+test('the help button and F1 open the help pages in a new tab, where every link works', async () => {
+  const { page } = await lib.openLesson(browser);
+  await lib.click(page, 320, 240);
+  for (const open of [() => lib.click(page, 541, 34), () => page.keyboard.press('F1')]) {
+    const opened = browser.waitForTarget((t) => t.opener() === page.target());
+    await open();
+    const tab = await (await opened).page();
+    await tab.waitForSelector('html[data-page="index.html"]');
+    const links = await tab.$$eval('a[href]', (as) => as.map((a) => a.getAttribute('href')));
+    // The contents page links every other page of the help.
+    const pages = fs.readdirSync(path.join(path.dirname(process.env.TAVO_WEB_PAGE), '..', 'help'))
+      .filter((f) => f.endsWith('.html') && f !== 'index.html');
+    assert.deepStrictEqual([...links].sort(), pages.sort());
+    for (const link of links) {
+      await tab.click('a[href="' + link + '"]');
+      await tab.waitForSelector('html[data-page="' + link + '"]');
+      assert.notStrictEqual(await tab.$eval('style', (s) => s.textContent), '', link + ' lost its style sheet');
+      await tab.click('a[href="index.html"]');
+      await tab.waitForSelector('html[data-page="index.html"]');
+    }
+    assert.strictEqual(await tab.title(), '命题与充分必要条件 帮助');
+    await tab.close();
+  }
+  await page.close();
+});
+
+test('quit and Ctrl+Q end the lesson with a note and a link that starts it again', async () => {
+  for (const quit of [(page) => lib.click(page, 594, 34), (page) => lib.key(page, 'q', 'ctrl')]) {
+    const { page, seen } = await lib.openLesson(browser);
+    await lib.click(page, 320, 240);
+    await quit(page);
+    await page.waitForSelector('#ended a[href]');
+    assert.strictEqual(await page.$('#tavo'), null);
+    await Promise.all([page.waitForNavigation(), page.click('#ended a')]);
+    await page.waitForSelector('html[data-tavo=running]');
+    assert.deepStrictEqual(seen.errors, []);
+    await page.close();
+  }
+});
+
+test('a broken board bitmap gives the error box as an alert, and the lesson goes on', async () => {
+  const frames = lib.desktopFrames(process.env.TAVO_DESKTOP_FRAMES_STB, steps);
+  const { page, seen } = await lib.openLesson(browser);
+  await lib.click(page, 320, 240);
+  await lib.click(page, 95, 459);
+  const good = await page.evaluate(() => {
+    const bytes = Module.FS.readFile('/tupian/text1.bmp');
+    Module.FS.writeFile('/tupian/text1.bmp', 'BM broken');
+    return Array.from(bytes);
+  });
+  await lib.drag(page, 109, 166, 42, 407);
+  assert.ok(seen.dialogs.length > 0);
+  assert.deepStrictEqual([...new Set(seen.dialogs)], ['Bitmap image is not valid.']);
+  await page.evaluate((bytes) => Module.FS.writeFile('/tupian/text1.bmp', new Uint8Array(bytes)), good);
+  const boxes = seen.dialogs.length;
+  await lib.drag(page, 109, 166, 42, 407);
+  assert.strictEqual(seen.dialogs.length, boxes);
+  assert.ok((await lib.frame(page)).equals(frames('p-by-mouse')));
+  await page.close();
+});
+
+test('the keys the lesson uses stay in it, and every other key stays with the browser', async () => {
+  const { page } = await lib.openLesson(browser);
+  await lib.click(page, 320, 240);
+  const kept = await page.evaluate(() => {
+    const cases = [['Tab'], ['Tab', { shiftKey: true }], ['ArrowLeft'], ['ArrowRight'], ['ArrowUp'], ['ArrowDown'],
+                   ['Enter'], [' '], ['F1'], ['F11'], ['q', { ctrlKey: true }],
+                   ['q'], ['a'], ['l', { ctrlKey: true }], ['Tab', { ctrlKey: true }], ['ArrowLeft', { altKey: true }], ['F5']];
+    return cases.map(([key, mods]) => {
+      const e = new KeyboardEvent('keydown', Object.assign({ key, cancelable: true, bubbles: true }, mods || {}));
+      document.dispatchEvent(e);
+      return (mods ? Object.keys(mods).join('+') + '+' : '') + key + ':' + (e.defaultPrevented ? 'lesson' : 'browser');
+    });
+  });
+  assert.deepStrictEqual(kept, ['Tab:lesson', 'shiftKey+Tab:lesson', 'ArrowLeft:lesson', 'ArrowRight:lesson',
+    'ArrowUp:lesson', 'ArrowDown:lesson', 'Enter:lesson', ' :lesson', 'F1:lesson', 'F11:lesson', 'ctrlKey+q:lesson',
+    'q:browser', 'a:browser', 'ctrlKey+l:browser', 'ctrlKey+Tab:browser', 'altKey+ArrowLeft:browser', 'F5:browser']);
+  await page.close();
+});
+
+test('the hand shows over what can be dragged, by the canvas cursor', async () => {
+  const { page } = await lib.openLesson(browser);
+  const cursor = () => page.$eval('#tavo', (c) => c.style.cursor || 'default');
+  await lib.click(page, 320, 240);
+  await lib.click(page, 95, 459);
+  await lib.move(page, 109, 166);
+  assert.strictEqual(await cursor(), 'pointer');
+  await lib.move(page, 300, 300);
+  assert.strictEqual(await cursor(), 'default');
+  await page.close();
+});
+
+test('a second finger during a touch drag is not another press', async () => {
+  const frames = lib.desktopFrames(process.env.TAVO_DESKTOP_FRAMES_STB, steps);
+  const { page } = await lib.openLesson(browser);
+  await lib.click(page, 320, 240);
+  await lib.click(page, 95, 459);
+  const client = await page.target().createCDPSession();
+  const point = async (x, y, id) => { const [px, py] = await lib.at(page, x, y); return { x: px, y: py, id }; };
+  const first = await point(109, 166, 0), second = await point(300, 180, 1);
+  await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
+  await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first, second] });
+  for (let i = 1; i <= 4; i++) {
+    const moved = await point(109 + Math.trunc(((42 - 109) * i) / 4), 166 + Math.trunc(((407 - 166) * i) / 4), 0);
+    await client.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [moved, second] });
+  }
+  await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [second] });
+  await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await lib.move(page, 42, 407);
+  assert.ok((await lib.frame(page)).equals(frames('p-by-mouse')));
+  await page.close();
+});

@@ -1,0 +1,140 @@
+// Drives the one-file lesson page in headless Chromium, the packaged browser, through
+// puppeteer-core. Every wait is for an event or a state of the page, never for a time.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const puppeteer = require('puppeteer-core');
+
+const pagePath = path.resolve(process.env.TAVO_WEB_PAGE || path.join(__dirname, '../../build/web/tavo.html'));
+const pageUrl = 'file://' + pagePath;
+const lessonWidth = 640;
+const lessonHeight = 482;
+
+function scratch(name) {
+  return fs.mkdtempSync(path.join(os.tmpdir(), 'tavo-web-' + name + '-'));
+}
+
+async function launch() {
+  const profile = scratch('profile');
+  const browser = await puppeteer.launch({
+    executablePath: process.env.TAVO_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--no-first-run'],
+  });
+  browser.profile = profile;
+  return browser;
+}
+
+// Closes the browser, then removes its profile.
+async function close(browser) {
+  await browser.close();
+  fs.rmSync(browser.profile, { recursive: true, force: true, maxRetries: 5 });
+}
+
+// A fresh tab on the lesson, with everything it logs, requests and shows as a dialog recorded.
+async function openLesson(browser, viewport = { width: 900, height: 700, hasTouch: true }) {
+  const page = await browser.newPage();
+  const seen = { errors: [], requests: [], dialogs: [] };
+  page.on('console', (m) => { if (m.type() === 'error') seen.errors.push(m.text()); });
+  page.on('pageerror', (e) => seen.errors.push(e.message));
+  page.on('request', (r) => seen.requests.push(r.url()));
+  page.on('dialog', async (d) => { seen.dialogs.push(d.message()); await d.accept(); });
+  await page.setViewport(viewport);
+  await page.goto(pageUrl);
+  await page.waitForSelector('html[data-tavo=running]');
+  return { page, seen };
+}
+
+// The page point at the middle of the lesson's pixel (x, y), wherever and however large the
+// canvas shows.
+async function at(page, x, y) {
+  const box = await page.$eval('#tavo', (c) => { const r = c.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
+  return [box[0] + ((x + 0.5) * box[2]) / lessonWidth, box[1] + ((y + 0.5) * box[3]) / lessonHeight];
+}
+
+async function click(page, x, y, button = 'left') {
+  const [px, py] = await at(page, x, y);
+  await page.mouse.move(px, py);
+  await page.mouse.down({ button });
+  await page.mouse.up({ button });
+}
+
+async function move(page, x, y) {
+  const [px, py] = await at(page, x, y);
+  await page.mouse.move(px, py);
+}
+
+async function drag(page, x, y, x2, y2) {
+  await move(page, x, y);
+  await page.mouse.down();
+  for (let i = 1; i <= 4; i++) await move(page, x + Math.trunc(((x2 - x) * i) / 4), y + Math.trunc(((y2 - y) * i) / 4));
+  await page.mouse.up();
+}
+
+async function touchDrag(page, x, y, x2, y2) {
+  const [px, py] = await at(page, x, y);
+  await page.touchscreen.touchStart(px, py);
+  for (let i = 1; i <= 4; i++) {
+    const [qx, qy] = await at(page, x + Math.trunc(((x2 - x) * i) / 4), y + Math.trunc(((y2 - y) * i) / 4));
+    await page.touchscreen.touchMove(qx, qy);
+  }
+  await page.touchscreen.touchEnd();
+}
+
+const keyNames = { Space: ' ', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown' };
+
+async function key(page, name, modifier) {
+  const held = modifier === 'shift' ? 'Shift' : modifier === 'ctrl' ? 'Control' : null;
+  if (held) await page.keyboard.down(held);
+  await page.keyboard.press(keyNames[name] || name);
+  if (held) await page.keyboard.up(held);
+}
+
+// Works through a steps file (see lesson.steps); shot(name) runs at each shot.
+async function runSteps(page, stepsFile, shot) {
+  for (const line of fs.readFileSync(stepsFile, 'utf8').split('\n')) {
+    const words = line.trim().split(/\s+/);
+    const [verb, ...rest] = words;
+    const n = rest.map(Number);
+    if (!verb || verb.startsWith('#')) continue;
+    if (verb === 'shot') await shot(rest[0]);
+    else if (verb === 'click') { await move(page, n[0], n[1]); await click(page, n[0], n[1], rest[2] || 'left'); }
+    else if (verb === 'move') await move(page, n[0], n[1]);
+    else if (verb === 'down') { await move(page, n[0], n[1]); await page.mouse.down(); }
+    else if (verb === 'up') { await move(page, n[0], n[1]); await page.mouse.up(); }
+    else if (verb === 'drag') await drag(page, n[0], n[1], n[2], n[3]);
+    else if (verb === 'touch') await touchDrag(page, n[0], n[1], n[2], n[3]);
+    else if (verb === 'key') await key(page, rest[0], rest[1]);
+    else throw new Error('unknown step: ' + line);
+  }
+}
+
+// The requests that are neither the page itself nor data it holds (data: and blob: URLs).
+function outside(urls) {
+  return urls.filter((u) => u !== pageUrl && !/^(data|blob):/.test(u));
+}
+
+// The canvas's pixels, RGBA, as the lesson drew them.
+async function frame(page) {
+  const data = await page.$eval('#tavo', (c) => {
+    const pixels = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < pixels.length; i += 0x8000) s += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
+    return btoa(s);
+  });
+  return Buffer.from(data, 'base64');
+}
+
+// The desktop program's frames for a steps file, written by a native tool into a scratch folder.
+function desktopFrames(tool, stepsFile) {
+  const folder = scratch('frames');
+  execFileSync(tool, [stepsFile, folder], { stdio: ['ignore', 'ignore', 'inherit'] });
+  return (name) => fs.readFileSync(path.join(folder, name + '.rgba'));
+}
+
+module.exports = { pagePath, pageUrl, launch, close, outside, openLesson, at, click, move, drag, touchDrag, key, runSteps, frame,
+                   desktopFrames, lessonWidth, lessonHeight };

@@ -1,0 +1,26 @@
+#include "web/Lesson.h"
+
+#include <emscripten.h>
+
+#include <memory>
+#include <span>
+
+#include "app/ProgramConfig.h"
+#include "app/Unit1.h"
+#include "toolkit/Application.h"
+#include "toolkit/backend/web/WebBackend.h"
+#include "toolkit/text/BakedText.h"
+
+extern const std::uint8_t kBakedText[];
+extern const std::size_t kBakedTextSize;
+
+tk::TApplication* OpenLesson() {
+    // The application lives as long as the page.
+    auto* app = new tk::TApplication(tk::CreateWebBackend(), std::make_unique<tk::text::BakedTextEngine>(
+                                                                 std::span(kBakedText, kBakedTextSize)));
+    // The data files are embedded in the page's file system, where the executable would be.
+    app->CreateForm(Form1, ProgramConfig::BesideExecutable());
+    if (!app->ShowMainForm()) return nullptr;
+    EM_ASM({ Module.tavoStarted(); });
+    return app;
+}
