@@ -42,13 +42,12 @@ press_help() {
     move $HELP_BUTTON
     xdotool click 1
 }
-xchm_window() { timeout "$HANG_CEILING" xdotool search --sync --onlyvisible --name '^xCHM v\. 1\.35' | head -1; }
+xchm_window() { find_window "$1" --name '^xCHM v\. 1\.35'; XCHM=$FOUND; }
 screen_shot() { SHOT=$1.png; import -window root "$SHOT"; }
 
 echo "first press"
 press_help
-XCHM=$(xchm_window) || true
-[ -n "$XCHM" ] || die "no xchm window within $HANG_CEILING s"
+xchm_window "an xchm window"
 FIRST=$(viewers)
 expect_eq "xchm processes" "$(wc -w <<<"$FIRST")" 1
 
@@ -56,8 +55,8 @@ echo "a window covers xchm"
 xmessage -geometry 1024x768+0+0 "covering window" &
 COVER_PID=$!
 at_finish 'stop_pid $COVER_PID'
-COVER=$(timeout "$HANG_CEILING" xdotool search --sync --onlyvisible --class '^xmessage$' | head -1) || true
-[ -n "$COVER" ] || die "no xmessage window within $HANG_CEILING s"
+find_window "the covering window" --class '^xmessage$'
+COVER=$FOUND
 wait_for "the cover above xchm" above "$COVER" "$XCHM"
 screen_shot covered
 
@@ -78,8 +77,7 @@ read -r _ frame_right frame_top _ <<<"$(xprop -id "$XCHM" -notype _NET_FRAME_EXT
 xdotool mousemove $((left + width + frame_right - 10)) $((top - frame_top / 2)) click 1
 wait_for "xchm ended" eval '[ -z "$(viewers)" ]'
 press_help
-XCHM=$(xchm_window) || true
-[ -n "$XCHM" ] || die "no xchm window within $HANG_CEILING s after it was closed"
+xchm_window "an xchm window after it was closed"
 SECOND=$(viewers)
 expect_eq "xchm processes" "$(wc -w <<<"$SECOND")" 1
 expect_ne "viewer process" "$SECOND" "$FIRST"

@@ -20,8 +20,8 @@ at_finish cleanup_xchm
 
 move $HELP_BUTTON
 xdotool click 1
-XCHM=$(timeout 30 xdotool search --sync --onlyvisible --name '^xCHM v\. 1\.35' | head -1) || true
-[ -n "$XCHM" ] || die "no xchm window within 30 s"
+find_window "an xchm window" --name '^xCHM v\. 1\.35'
+XCHM=$FOUND
 expect_eq "xchm window name" "$(xdotool getwindowname "$XCHM")" "xCHM v. 1.35: 命题与充分必要条件 帮助"
 # Keep the pointer off xchm's toolbar, whose tips are windows of their own.
 xdotool mousemove 1000 700

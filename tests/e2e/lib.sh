@@ -112,14 +112,28 @@ start_x() {
 start_tavo() {
     env "$@" SDL_VIDEODRIVER=x11 "$TAVO" >app.out 2>app.err &
     APP_PID=$!
-    WIN=$(timeout "$HANG_CEILING" xdotool search --sync --onlyvisible --class '^tavo$' | head -1) || true
-    [ -n "$WIN" ] || die "no tavo window within $HANG_CEILING s"
+    find_window "the tavo window" --class '^tavo$'
+    WIN=$FOUND
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$WIN")"
     WX=$X WY=$Y
 }
 
 app_alive() { running "$APP_PID"; }
+
+# find_window WHAT SEARCH...: waits for a visible window that `xdotool search SEARCH...` finds and
+# sets FOUND to the first. One search dies of an X error when a window it looks at goes in the
+# meantime (xchm's loading box does), so each try is a search of its own.
+find_window() {
+    local what=$1
+    shift
+    FOUND=""
+    wait_for "$what" search_once "$@"
+}
+search_once() {
+    FOUND=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1) || true
+    [ -n "$FOUND" ]
+}
 
 # stand_in_viewer: a viewer named xchm that writes its arguments, one a line, into a file of its
 # own per call (xchm-call-1.txt, ...) and ends; a program started with PATH="$VIEWER_PATH"
