@@ -22,7 +22,9 @@ move $HELP_BUTTON
 xdotool click 1
 find_window "an xchm window" --name '^xCHM v\. 1\.35'
 XCHM=$FOUND
-expect_eq "xchm window name" "$(xdotool getwindowname "$XCHM")" "xCHM v. 1.35: 命题与充分必要条件 帮助"
+# xchm names its window after the book once the book has loaded.
+wait_for "xchm window named after the help" eval \
+    '[ "$(xdotool getwindowname "$XCHM" 2>/dev/null)" = "xCHM v. 1.35: 命题与充分必要条件 帮助" ]'
 # Keep the pointer off xchm's toolbar, whose tips are windows of their own.
 xdotool mousemove 1000 700
 
