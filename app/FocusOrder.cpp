@@ -1,8 +1,8 @@
 #include "app/FocusOrder.h"
 
 #include "app/MainFormGeometry.h"
-#include "app/Unit1.h"
 #include "board/BoardGeometry.h"
+#include "toolkit/Control.h"
 #include "toolkit/FocusRing.h"
 
 using namespace tk;
@@ -12,32 +12,32 @@ namespace {
 // Arrow keys move within a group only.
 enum Group { kStartGroup, kBoardGroup, kButtonGroup };
 
+// The title picture is no control and no board entry; no object lives at this address.
+constexpr std::uintptr_t kTitleId = 1;
+
 }  // namespace
 
-std::vector<FocusTarget> LessonFocusOrder(TForm1& form) {
-    if (!form.Started()) {
-        // The ring runs just inside the window's edges: the whole picture is the target.
-        const TRect window{0, 0, form.ClientWidth(), form.ClientHeight()};
-        return {{reinterpret_cast<std::uintptr_t>(&form), FocusRing::Inside(window), kStartGroup,
-                 [&form] { form.FormClick(&form); }}};
-    }
+std::vector<FocusTarget> LessonFocusOrder(bool started, const TRect& window, const std::function<void()>& start,
+                                          Exercise* exercise, const std::vector<Action>& actions) {
+    // The ring runs just inside the window's edges: the whole picture is the target.
+    if (!started) return {{kTitleId, FocusRing::Inside(window), kStartGroup, start}};
     std::vector<FocusTarget> order;
-    Exercise& exercise = form.BoardExercise();
-    for (const int item : exercise.Reachable()) {
+    for (const int item : exercise ? exercise->Reachable() : std::vector<int>{}) {
         const BoardItem& r = BoardItems[std::size_t(item)];
         const TRect bounds{r.Left, r.Top + kBoardBounds.Top, r.Right, r.Bottom + kBoardBounds.Top};
         // Reachable lists slots only while an element is held: the arrows go to them first.
         FocusTarget target{reinterpret_cast<std::uintptr_t>(&r), bounds, kBoardGroup,
-                           [&exercise, item] { exercise.Choose(item); }};
+                           [exercise, item] { exercise->Choose(item); }};
         target.arrowFirst = !IsElement(item);
         order.push_back(std::move(target));
     }
-    for (TControl* button : {static_cast<TControl*>(form.cmdysk), static_cast<TControl*>(form.cmdqc),
-                             static_cast<TControl*>(form.cmdhelp), static_cast<TControl*>(form.Cmdtc)}) {
+    for (const Action& action : actions) {
+        if (!action.control) continue;
+        TControl* button = action.control;
         FocusTarget target = ControlTarget(*button, kButtonGroup);
         // As a click on a button would, pressing it by key puts a held element back first.
-        target.activate = [&exercise, button] {
-            exercise.LetGo();
+        target.activate = [exercise, button] {
+            if (exercise) exercise->LetGo();
             button->Click();
         };
         order.push_back(std::move(target));

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "board/Exercise.h"
+#include "toolkit/Action.h"
 #include "toolkit/FocusTarget.h"
 
-class TForm1;
-
-// What Tab reaches, in reading order. On the title screen: the whole title picture, which
-// starts the lesson. In the lesson: the board's targets, then the four buttons, the palette
-// first as the prompt asks.
-std::vector<tk::FocusTarget> LessonFocusOrder(TForm1& form);
+// What Tab reaches, in reading order. On the title screen: the whole window, which starts the
+// lesson (start). In the lesson: the board's targets, then the buttons of the actions in the
+// table's order, the palette first as the prompt asks.
+std::vector<tk::FocusTarget> LessonFocusOrder(bool started, const tk::TRect& window, const std::function<void()>& start,
+                                              Exercise* exercise, const std::vector<tk::Action>& actions);

@@ -79,8 +79,10 @@ void TForm1::BuildLayout() {
     OnClick = [this](TObject* s) { FormClick(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
     OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
-    OnKeyDown = [this](TObject* s, TKey& k, TShiftState sh) { FormKeyDown(s, k, sh); };
-    FocusOrder = [this] { return LessonFocusOrder(*this); };
+    FocusOrder = [this] {
+        return LessonFocusOrder(started_, {0, 0, ClientWidth(), ClientHeight()}, [this] { FormClick(this); },
+                                exercise_.get(), Actions);
+    };
 
     Ihuitu->OnClick = [this](TObject* s) { IhuituClick(s); };
     Ihuitu->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
@@ -97,12 +99,8 @@ void TForm1::BuildLayout() {
     for (TControl* c : {static_cast<TControl*>(Iwenzi), static_cast<TControl*>(tishi), static_cast<TControl*>(cmdysk),
                         static_cast<TControl*>(cmdhelp), static_cast<TControl*>(Cmdtc), static_cast<TControl*>(cmdqc)})
         c->OnMouseDown = offBoard;
-    cmdysk->OnClick = [this](TObject* s) { cmdyskClick(s); };
     cmdysk->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmdyskMouseMove(s, sh, x, y); };
-    cmdhelp->OnClick = [this](TObject* s) { cmdhelpClick(s); };
     cmdhelp->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmdhelpMouseMove(s, sh, x, y); };
-    Cmdtc->OnClick = [this](TObject* s) { CmdtcClick(s); };
     Cmdtc->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { CmdtcMouseMove(s, sh, x, y); };
-    cmdqc->OnClick = [this](TObject* s) { cmdqcClick(s); };
     cmdqc->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmdqcMouseMove(s, sh, x, y); };
 }

@@ -3,9 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/FocusOrder.h"
 #include "app/HelpViewer.h"
-#include "app/Shortcuts.h"
 #include "toolkit/Application.h"
 
 using namespace tk;
@@ -14,6 +12,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(ProgramConfig config) : config_(std::move(config)) {
     BuildLayout();
+    BuildActions();
     OnCreate = [this](TObject* s) { FormCreate(s); };
 }
 
@@ -45,14 +44,40 @@ void TForm1::FormClick(TObject*) {
 
 void TForm1::FormMouseMove(TObject*, TShiftState, int, int) {}
 
-void TForm1::FormKeyDown(TObject*, TKey& Key, TShiftState Shift) {
-    // Esc puts a carried element back, held or dragged, before it may leave full screen.
-    if (Key == kEscape && exercise_ && exercise_->Carrying()) {
-        exercise_->LetGo();
-        Key = kNone;
-        return;
-    }
-    if (HandleShortcut(*this, Key, Shift)) Key = kNone;
+// Each command once: the button that runs it, the key that runs it from every screen, and
+// what it does. A held key repeats none of them.
+void TForm1::BuildActions() {
+    // A button's click handler always has something to do.
+    const auto clicks = [this](void (TForm1::*handler)(TObject*), TControl* button) {
+        return [this, handler, button] {
+            (this->*handler)(button);
+            return true;
+        };
+    };
+    Actions = {
+        {"元素库", kNone, false, cmdysk, clicks(&TForm1::cmdyskClick, cmdysk)},
+        {"清除", kNone, false, cmdqc, clicks(&TForm1::cmdqcClick, cmdqc)},
+        {"帮助", kF1, false, cmdhelp, clicks(&TForm1::cmdhelpClick, cmdhelp)},
+        {"退出", kQ, true, Cmdtc, clicks(&TForm1::CmdtcClick, Cmdtc)},
+        {"全屏", kF11, false, nullptr,
+         [] {
+             Application->SetFullScreen(!Application->FullScreen());
+             return true;
+         }},
+        // A carried element, held or dragged, takes Esc before full screen does.
+        {"放回", kEscape, false, nullptr,
+         [this] {
+             if (exercise_ && exercise_->Carrying()) {
+                 exercise_->LetGo();
+                 return true;
+             }
+             if (!Application->FullScreen()) return false;
+             Application->SetFullScreen(false);
+             return true;
+         }},
+    };
+    for (const Action& action : Actions)
+        if (action.control) action.control->OnClick = [perform = action.perform](TObject*) { perform(); };
 }
 
 // A press anywhere off the board puts a held element back; a button pressed then still acts.

@@ -48,12 +48,13 @@ public:
     void CmdtcMouseMove(tk::TObject* Sender, tk::TShiftState Shift, int X, int Y);
     void IhuituClick(tk::TObject* Sender);
     void FormMouseMove(tk::TObject* Sender, tk::TShiftState Shift, int X, int Y);
-    void FormKeyDown(tk::TObject* Sender, tk::TKey& Key, tk::TShiftState Shift);
     // Every press that does not reach the board: the form's surface, the buttons, the strips.
     void OffBoardMouseDown(tk::TObject* Sender, tk::TMouseButton Button, tk::TShiftState Shift, int X, int Y);
 
 private:
     void BuildLayout();
+    // The window's commands, which its buttons' clicks and its keys run alike.
+    void BuildActions();
 
     const ProgramConfig config_;
     // The full-window background: the title picture until the first click, then the lesson's.

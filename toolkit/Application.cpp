@@ -85,6 +85,10 @@ void TApplication::Present(const TForm& form, const TRect& changed) {
     if (backend_ && windowOpen_) backend_->Present(form.BackBuffer(), changed);
 }
 
+bool TApplication::UsesKey(TKey key, TShiftState shift) const {
+    return mainForm_ && mainForm_->Keys().Uses(key, shift);
+}
+
 void TApplication::Dispatch(const Event& e) {
     if (!mainForm_) return;
     try {

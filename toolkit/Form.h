@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/Action.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FocusTarget.h"
 #include "toolkit/KeyDispatcher.h"
@@ -43,8 +44,8 @@ public:
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
-    // Sees every key before the focus does.
-    TKeyEvent OnKeyDown;
+    // The window's commands; their keys work wherever the focus is, before the focus sees them.
+    std::vector<Action> Actions;
     // What Tab reaches now, in reading order; none when unset.
     TFocusOrder FocusOrder;
 

@@ -22,11 +22,13 @@ void KeyDispatcher::Press(TKey key, TShiftState shift, bool repeat) {
     // A held key repeats only where repeating is harmless: moving the focus.
     const bool moves = key == kTab || key == kLeft || key == kRight || key == kUp || key == kDown;
     if (repeat && !moves) return;
-    if (form_.OnKeyDown) {
-        form_.OnKeyDown(&form_, key, shift);
-        if (key == kNone) return;
+    for (const Action& action : form_.Actions) {
+        if (!action.Takes(key, shift) || !action.perform) continue;
+        // The action may change the list it stands in: it runs from a copy.
+        const auto perform = action.perform;
+        if (perform()) return;
     }
-    if (shift & (ssCtrl | ssAlt)) return;
+    if (!Navigates(key, shift)) return;
     // A mouse button held is a press in progress: a key must not move or use a target under it.
     if (form_.Mouse().Capturing()) return;
     switch (key) {
@@ -39,6 +41,19 @@ void KeyDispatcher::Press(TKey key, TShiftState shift, bool repeat) {
         case kSpace: Activate(key); break;
         default: break;
     }
+}
+
+bool KeyDispatcher::Navigates(TKey key, TShiftState shift) {
+    if (shift & (ssCtrl | ssAlt)) return false;
+    return key == kTab || key == kLeft || key == kRight || key == kUp || key == kDown || key == kEnter ||
+           key == kSpace;
+}
+
+bool KeyDispatcher::Uses(TKey key, TShiftState shift) const {
+    if (Navigates(key, shift)) return true;
+    for (const Action& action : form_.Actions)
+        if (action.Takes(key, shift)) return true;
+    return false;
 }
 
 void KeyDispatcher::Release(TKey key) {

@@ -11,8 +11,8 @@ namespace tk {
 
 class TForm;
 
-// The one place that decides where a key goes. The form's OnKeyDown sees every key first
-// (shortcuts); what it leaves moves the focus through the form's FocusOrder (Tab, Shift+Tab,
+// The one place that decides where a key goes. The form's actions see every key first; what
+// they leave moves the focus through the form's FocusOrder (Tab, Shift+Tab,
 // arrows) or uses the focused target (Enter, Space), a control from the key's press to its
 // release. While a mouse button is held the pointer's press owns the input: those keys then do
 // nothing. The ring shows only after a key: a mouse press hides it and the focus waits where
@@ -25,6 +25,8 @@ public:
     void Release(TKey key);
     // A mouse press hides the ring and gives up a control pressed by key, without its click.
     void PointerPressed();
+    // Whether a key does anything here, so that a host may keep it from its own use.
+    bool Uses(TKey key, TShiftState shift) const;
 
     // The focused target's id, 0 for none.
     std::uintptr_t Focused() const { return focused_; }
@@ -35,6 +37,8 @@ public:
     TRect RingAround();
 
 private:
+    // Tab, the arrows, Enter and Space, without Ctrl or Alt.
+    static bool Navigates(TKey key, TShiftState shift);
     std::vector<FocusTarget> Targets() const;
     // The focused target's place in the list, or -1.
     static int IndexOf(const std::vector<FocusTarget>& list, std::uintptr_t id);

@@ -108,35 +108,69 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"ArrowWithNothingThatWayStays", {{kTab, 0}, {kLeft, 0}, {kUp, 0}}, "a", ""},
         Script{"CtrlOrAltKeysAreNotNavigation", {{kTab, ssCtrl}, {kTab, ssAlt}}, "-", ""}));
 
-TEST(KeyDispatcher, ShortcutHandlerSeesKeysFirstAndMayTakeThem) {
+// An action that logs its key and takes it only when told to.
+Action Logging(std::vector<std::string>& seen, const char* name, TKey key, bool ctrl, const bool& takes) {
+    return {name, key, ctrl, nullptr, [&seen, name, &takes] {
+                seen.push_back(name);
+                return takes;
+            }};
+}
+
+TEST(KeyDispatcher, ActionsTakeTheirKeysBeforeTheFocus) {
     Window w;
     std::vector<std::string> seen;
-    w.form.OnKeyDown = [&](TObject*, TKey& key, TShiftState shift) {
-        seen.push_back(std::to_string(int(key)) + "/" + std::to_string(shift));
-        if (key == kEnter) key = kNone;
-    };
+    bool enterTakes = true, escapeTakes = false;
+    w.form.Actions = {Logging(seen, "enter", kEnter, false, enterTakes), Logging(seen, "help", kF1, false, enterTakes),
+                      Logging(seen, "quit", kQ, true, enterTakes), Logging(seen, "esc", kEscape, false, escapeTakes)};
     w.Key(kTab);
     w.Key(kEnter);
+    EXPECT_EQ(w.log, "") << "Enter was taken by its action";
     w.Key(kF1, ssShift);
+    w.Key(kF1, ssCtrl);  // Ctrl+F1 is not F1
+    w.Key(kF1, ssAlt);
+    w.Key(kQ);           // q alone is not Ctrl+Q
+    w.Key(kQ, ssCtrl | ssShift);
+    w.Key(kQ, ssCtrl | ssAlt);
+    w.Key(kEscape);
+    enterTakes = false;
+    w.Key(kEnter);
+    EXPECT_EQ(w.log, "a") << "an action with nothing to do leaves the key to the focus";
     EXPECT_EQ(w.Focused(), "a");
-    EXPECT_EQ(w.log, "") << "Enter was taken by the handler";
-    EXPECT_EQ(seen, (std::vector<std::string>{std::to_string(int(kTab)) + "/0", std::to_string(int(kEnter)) + "/0",
-                                              std::to_string(int(kF1)) + "/1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "help", "quit", "esc", "enter"}));
+}
+
+TEST(KeyDispatcher, UsesTheNavigationKeysAndTheActionsKeysOnly) {
+    Window w;
+    std::vector<std::string> seen;
+    const bool takes = true;
+    w.form.Actions = {Logging(seen, "help", kF1, false, takes), Logging(seen, "quit", kQ, true, takes),
+                      Logging(seen, "none", kNone, false, takes)};
+    const struct {
+        TKey key;
+        TShiftState shift;
+        bool used;
+    } cases[] = {{kTab, 0, true},          {kTab, ssShift, true},   {kTab, ssCtrl, false}, {kLeft, 0, true},
+                 {kDown, ssAlt, false},    {kEnter, 0, true},       {kSpace, 0, true},     {kF1, 0, true},
+                 {kF1, ssShift, true},     {kF1, ssCtrl, false},    {kQ, 0, false},        {kQ, ssCtrl, true},
+                 {kQ, ssCtrl | ssAlt, false}, {kEscape, 0, false},  {kF11, 0, false},      {kOther, 0, false},
+                 {kNone, 0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(w.form.Keys().Uses(c.key, c.shift), c.used) << "key " << int(c.key) << " shift " << c.shift;
+    EXPECT_TRUE(seen.empty()) << "asking runs nothing";
 }
 
 TEST(KeyDispatcher, HeldKeysRepeatOnlyMoves) {
     Window w;
-    int shortcuts = 0;
-    w.form.OnKeyDown = [&](TObject*, TKey& key, TShiftState) {
-        if (key == kF1) ++shortcuts;
-    };
+    std::vector<std::string> seen;
+    const bool takes = true;
+    w.form.Actions = {Logging(seen, "help", kF1, false, takes)};
     w.Key(kTab);
     w.Key(kTab, 0, true);
     w.Key(kEnter, 0, true);
     w.Key(kF1, 0, true);
     EXPECT_EQ(w.Focused(), "b");
     EXPECT_EQ(w.log, "");
-    EXPECT_EQ(shortcuts, 0);
+    EXPECT_TRUE(seen.empty());
 }
 
 TEST(KeyDispatcher, ArrowsReachTargetsMarkedFirstBeforeTheOthers) {
@@ -153,8 +187,11 @@ TEST(KeyDispatcher, ArrowsReachTargetsMarkedFirstBeforeTheOthers) {
 
 TEST(KeyDispatcher, WhileAMouseButtonIsHeldTheFocusKeysDoNothing) {
     Window w;
-    int seen = 0;
-    w.form.OnKeyDown = [&](TObject*, TKey&, TShiftState) { ++seen; };
+    std::vector<std::string> seen;
+    const bool takes = false;
+    w.form.Actions = {Logging(seen, "tab", kTab, false, takes), Logging(seen, "right", kRight, false, takes),
+                      Logging(seen, "down", kDown, false, takes), Logging(seen, "enter", kEnter, false, takes),
+                      Logging(seen, "space", kSpace, false, takes)};
     w.Key(kTab);
     for (TMouseButton b : {mbLeft, mbRight}) {
         w.form.Mouse().Press(b, 190, 110);
@@ -163,7 +200,7 @@ TEST(KeyDispatcher, WhileAMouseButtonIsHeldTheFocusKeysDoNothing) {
         EXPECT_EQ(w.Focused(), "a");
         EXPECT_EQ(w.log, "");
     }
-    EXPECT_EQ(seen, 11) << "the form still sees every key first";
+    EXPECT_EQ(seen.size(), 11u) << "the actions still see every key first";
     w.Key(kEnter);
     w.Key(kEnter);
     EXPECT_EQ(w.log, "a") << "after the release the keys work again";

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <deque>
 
+#include "toolkit/Application.h"
+
 namespace tk {
 namespace {
 
@@ -98,9 +100,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int tavo_web_key(const char* name, int shift, in
     e.shift = (shift ? ssShift : 0) | (ctrl ? ssCtrl : 0) | (alt ? ssAlt : 0);
     e.repeat = repeat != 0;
     g_backend->Push(e);
-    if (key == kOther || alt) return 0;
-    if (ctrl) return key == kQ;
-    return key != kQ;
+    return Application->UsesKey(key, e.shift) ? 1 : 0;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tavo_web_expose() {
