@@ -142,13 +142,9 @@ void Exercise::DropOn(int s) {
         // P and Q may not hold the same condition.
         if (p.Filled && q.Filled && p.Content == q.Content) state_.Slot(s).Filled = false;
         BoardClick();
-    } else if (s == SlotForward && IsVerdictWord(e)) {
-        state_.ForwardCorrect = false;
-        state_.ForwardCorrect = VerdictIsRight(SlotForward, e, state_.P(), state_.Q());
-        Store(s);
-    } else if (s == SlotConverse && IsVerdictWord(e)) {
-        state_.ConverseCorrect = false;
-        state_.ConverseCorrect = VerdictIsRight(SlotConverse, e, state_.P(), state_.Q());
+    } else if ((s == SlotForward || s == SlotConverse) && IsVerdictWord(e)) {
+        bool& correct = s == SlotForward ? state_.ForwardCorrect : state_.ConverseCorrect;
+        correct = VerdictIsRight(s, e, state_.P(), state_.Q());
         Store(s);
     } else if (s == SlotRelation && IsRelationPhrase(e)) {
         Store(s);

@@ -21,6 +21,7 @@ public:
     explicit TApplication(std::unique_ptr<Backend> backend, std::unique_ptr<text::TextEngine> text = nullptr);
     ~TApplication();
 
+    // The program's first step; nothing needs setting up before the form here.
     void Initialize() {}
 
     // Builds the form from args, stores it in ref, then runs its OnCreate, so that the creation
@@ -47,6 +48,8 @@ public:
     void HandleQueued();
     // Routes one event to the main form; an error ends only that event's handling.
     void Dispatch(const Event& e);
+    // Whether the main form does anything with the key: a host keeps such keys from its own use.
+    bool UsesKey(TKey key, TShiftState shift) const;
 
     static std::string ExeName();
     // The executable's folder with its trailing slash; empty when it cannot be read.

@@ -58,11 +58,6 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 
 int TCanvas::TextWidth(const std::string& text) { return text::CurrentEngine().WidthOf(Font, text); }
 
-int TCanvas::TextHeight(const std::string&) {
-    const auto m = text::CurrentEngine().MetricsOf(Font);
-    return m.ascent + m.descent;
-}
-
 void TCanvas::MoveTo(int x, int y) { pen_ = {x, y}; }
 
 void TCanvas::PutPixel(int x, int y, TColor c) {

@@ -33,7 +33,6 @@ public:
     // With a clear brush, a text drawn again at its own place looks as it does drawn once.
     void TextOut(int x, int y, const std::string& text);
     int TextWidth(const std::string& text);
-    int TextHeight(const std::string& text);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void FillRect(const TRect& r);

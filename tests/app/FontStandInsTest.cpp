@@ -5,6 +5,7 @@
 
 #include "app/FontStandIns.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/text/TextEngine.h"
 #include "toolkit/text/TextRenderer.h"
 
 using namespace tk;
@@ -28,7 +29,8 @@ TEST_F(FontStandIns, ConditionFontMatchesTheBoardLayout) {
     c.Font.Style = fsItalic;
     // The palette's first line must end where the last condition's hit rectangle ends.
     EXPECT_EQ(c.TextWidth("x=y , x=0 , y=0 , x>3 , xy=0 "), 226);
-    EXPECT_EQ(c.TextHeight("x"), 21);
+    const auto cell = text::CurrentEngine().MetricsOf(c.Font);
+    EXPECT_EQ(cell.ascent + cell.descent, 21) << "the conditions' hit rectangles are one text cell high";
 }
 
 TEST_F(FontStandIns, FacesFallBackToInstalledStandIns) {

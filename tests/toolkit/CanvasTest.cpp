@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/Canvas.h"
+#include "toolkit/text/TextEngine.h"
 
 using namespace tk;
 
@@ -43,7 +44,8 @@ TEST(Canvas, SolidBrushPaintsABoxOfTheTextsSizeAndClearBrushNone) {
         TCanvas c(&img);
         c.Brush.Style = style;
         c.TextOut(10, 10, "Tip");
-        const int w = c.TextWidth("Tip"), h = c.TextHeight("Tip");
+        const auto cell = text::CurrentEngine().MetricsOf(c.Font);
+        const int w = c.TextWidth("Tip"), h = cell.ascent + cell.descent;
         int grey = 0, white = 0;
         for (int y = 10; y < 10 + h; ++y)
             for (int x = 10; x < 10 + w; ++x) {

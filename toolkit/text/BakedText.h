@@ -50,7 +50,6 @@ public:
     int WidthOf(const TFont& font, const std::string& text) override;
     TRect Draw(PixelImage& target, const TRect& clip, int x, int y, const TFont& font, const std::string& text) override;
 
-    std::size_t InkCount() const { return inks_.size(); }
 
 private:
     int FaceIndex(const TFont& font) const;
