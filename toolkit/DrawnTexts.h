@@ -11,11 +11,16 @@
 
 namespace tk {
 
-// The texts a canvas drew with a clear brush since its target was last loaded, each with the
-// pixels it left around its ink. Antialiased glyphs put over themselves grow darker, yet a text
-// drawn again at its own place must look as it does drawn once: so a pixel that still holds
-// what the same text at the same place left there keeps it, and only pixels that something
-// else changed since take the text again.
+// Why this exists: the lesson draws some texts again, by design, over themselves on the same
+// picture: the palette once more for each condition dropped in a cell, the implication lines at
+// every board click. On the platform the lesson was made for, a text drawn again over itself
+// left its pixels as they were; our antialiased glyphs put over themselves grow darker. This
+// keeps the lesson's drawing order and its look together.
+//
+// It holds the texts a canvas drew with a clear brush since its target was last loaded, each
+// with the pixels it left around its ink. A pixel that still holds what the same text at the
+// same place left there keeps it, and only pixels that something else changed since take the
+// text again.
 class DrawnTexts {
 public:
     // Called before the text is drawn. True when every pixel the same text at the same place
