@@ -42,6 +42,7 @@ void TForm1::FormClick(TObject*) {
     board.TextOut(60, 60, "请先单击\"元素库\"显示命题元素");
 }
 
+// The window's own surface answers no pointer movement; the handler is part of the design.
 void TForm1::FormMouseMove(TObject*, TShiftState, int, int) {}
 
 // Each command once: the button that runs it, the key that runs it from every screen, and
