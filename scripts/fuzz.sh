@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang and runs each for a number of seconds, merging the
 # inputs that reach new code into the checked-in corpora under fuzz/corpus/.
 #
-#   bash scripts/fuzz.sh [SECONDS] [TARGET...]     TARGET: bmp, jpeg (default both)
+#   bash scripts/fuzz.sh [SECONDS] [TARGET...]     TARGET: bmp, jpeg, record (default all)
 #   bash scripts/fuzz.sh --seeds                    rewrites the seed files with fuzz_seedgen
 #   bash scripts/fuzz.sh --replay                   runs each target once over its corpus
 #
@@ -29,8 +29,8 @@ fi
 if [ "${1:-}" = "--replay" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVO_FUZZ=ON \
     -DBUILD_TESTING=OFF -DTAVO_BENCH=OFF >/dev/null
-  cmake --build "$build" --target fuzz_bmp fuzz_jpeg -j"$(nproc)"
-  for target in bmp jpeg; do
+  cmake --build "$build" --target fuzz_bmp fuzz_jpeg fuzz_record -j"$(nproc)"
+  for target in bmp jpeg record; do
     "$build/fuzz/fuzz_$target" -runs=0 -timeout=120 -rss_limit_mb=2560 "fuzz/corpus/$target"
   done
   exit 0
@@ -39,7 +39,7 @@ fi
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(bmp jpeg)
+[ ${#targets[@]} -gt 0 ] || targets=(bmp jpeg record)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVO_FUZZ=ON \
   -DBUILD_TESTING=OFF -DTAVO_BENCH=OFF >/dev/null
