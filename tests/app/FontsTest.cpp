@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/MainFormGeometry.h"
+#include "board/BoardFaces.h"
 #include "board/BoardGeometry.h"
 #include "tests/support/AppHarness.h"
 #include "toolkit/text/TextRenderer.h"
@@ -62,12 +63,12 @@ std::vector<std::string> Families(const std::string& list) {
     return names;
 }
 
-PixelImage Drawn(const TFont& font, const std::string& text) {
+PixelImage Drawn(const TFont& font, const std::string& text, int x = 4) {
     PixelImage img;
     img.width = 320;
     img.height = 40;
     img.pixels.assign(std::size_t(img.width) * img.height, 0xFFFFFF);
-    text::Draw(img, {0, 0, img.width, img.height}, 4, 4, font, text);
+    text::Draw(img, {0, 0, img.width, img.height}, x, 4, font, text);
     return img;
 }
 
@@ -98,6 +99,48 @@ TEST(Fonts, TheCutFaceDrawsEveryCaptionAsTheInstalledFaceDoes) {
             EXPECT_TRUE(Drawn(a, caption).pixels == Drawn(b, caption).pixels)
                 << a.Name << " " << f.size << ": " << caption;
         }
+}
+
+// Whether a pixel inked in one picture touches, or is, one inked in the other.
+bool InksTouch(const PixelImage& a, const PixelImage& b) {
+    const auto inked = [](const PixelImage& img, int x, int y) {
+        return x >= 0 && y >= 0 && x < img.width && y < img.height &&
+               img.pixels[std::size_t(y) * std::size_t(img.width) + std::size_t(x)] != 0xFFFFFF;
+    };
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            for (int dy = -1; dy <= 1 && inked(a, x, y); ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (inked(b, x + dx, y + dy)) return true;
+    return false;
+}
+
+// The CJK face has no italic, so an italic condition draws its Chinese sheared, leaning past the
+// glyph's advance; the layout gives that room back. Each text is cut where Chinese meets Latin:
+// the parts, each drawn at the advance of those before it, lie as in the whole text, and no
+// part's ink touches the next part's (或 beside the italic y, and the 0 before it).
+TEST(Fonts, ChineseInAnItalicConditionKeepsClearOfTheLatinBesideIt) {
+    text::AddFontFolder((AppHarness::BuiltData().parent_path() / "fonts").string());
+    TFont font;
+    font.Name = kConditionFace;
+    font.Size = 14;
+    font.Style = fsItalic;
+    const struct {
+        const char* text;
+        std::vector<std::string> parts;
+    } cases[] = {{"x=0或y=0", {"x=0", "或", "y=0"}}, {"x>-1 , x=0或y=0 , ", {"x>-1 , x=0", "或", "y=0 , "}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<PixelImage> parts;
+        int x = 4;
+        for (const std::string& part : c.parts) {
+            parts.push_back(Drawn(font, part, x));
+            x += text::WidthOf(font, part);
+        }
+        EXPECT_EQ(x - 4, text::WidthOf(font, c.text)) << "the parts do not add up to the whole";
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i)
+            EXPECT_FALSE(InksTouch(parts[i], parts[i + 1])) << c.parts[i] << " touches " << c.parts[i + 1];
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "board/BoardGeometry.h"
 #include "tests/assets/PictureFiles.h"
+#include "toolkit/FocusRing.h"
 
 using namespace picture_files;
 
@@ -76,27 +77,29 @@ TEST(BoardPicture, PanelTextStandsOnlyOnTheWordsLines) {
     }
 }
 
-// A word is picked up only inside its hit rectangle: its ink starts there and lies there for the
-// most part (the two longest phrases run past the right edge). Between the lines there is none.
+// A word is picked up only inside its hit rectangle, so every pixel of its ink lies there, edges
+// excluded. Left of the rectangle, as far as the focus ring around it reaches, stands nothing: the
+// ring would cover it. The word fills its rectangle for the most part.
 TEST(BoardPicture, EachWordsInkLiesInItsHitRectangle) {
     for (const int e : kPanelWords) {
         const BoardItem& hit = BoardItems[e];
         SCOPED_TRACE(hit.Caption);
-        int left = kBoardWidth, right = -1, inside = 0, all = 0;
+        int left = kBoardWidth, right = -1, all = 0, outside = 0;
+        std::string firstOutside;
         for (int y = hit.Top + 1; y < hit.Bottom; ++y) {
-            for (int x = hit.Left; x <= kPanelArea.Right; ++x) {
-                if (!IsInk(x, y, 96)) continue;
+            for (int x = hit.Left - tk::FocusRing::Reach(); x <= kPanelArea.Right; ++x) {
+                if (!IsInk(x, y, 0)) continue;
+                if (!hit.Holds(x, y) && !outside++) firstOutside = std::to_string(x) + ", " + std::to_string(y);
                 left = std::min(left, x);
                 right = std::max(right, x);
                 ++all;
-                inside += hit.Holds(x, y);
             }
         }
+        EXPECT_EQ(outside, 0) << "ink outside the rectangle, the first at (" << firstOutside << ")";
         ASSERT_GT(all, 50) << "no word on the line";
-        EXPECT_GT(left, hit.Left);
         EXPECT_LT(left, hit.CentreX()) << "the word starts far into its rectangle";
         EXPECT_GT(right, hit.CentreX()) << "the word ends before the middle of its rectangle";
-        EXPECT_GE(inside * 4, all * 3) << inside << " of " << all << " ink pixels inside";
+        EXPECT_GE(right - left + 1, (hit.Right - hit.Left - 1) * 3 / 4) << "the word fills under three quarters of its rectangle";
     }
 }
 
@@ -105,7 +108,7 @@ TEST(BoardPicture, EveryLineHasALabelBeforeItsWord) {
         const BoardItem& hit = BoardItems[e];
         int inkPixels = 0;
         for (int y = hit.Top + 1; y < hit.Bottom; ++y)
-            for (int x = kPanelArea.Left; x < hit.Left; ++x) inkPixels += IsInk(x, y, 96);
+            for (int x = kPanelArea.Left; x < hit.Left - tk::FocusRing::Reach(); ++x) inkPixels += IsInk(x, y, 96);
         EXPECT_GT(inkPixels, 20) << hit.Caption;
     }
 }

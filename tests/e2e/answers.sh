@@ -29,8 +29,10 @@ caption_ink() { count "$SHOT" $(($1 - GRAB_X - 2)) $(($2 - GRAB_Y - 2)) 45 26 "$
 # Two places on the empty work area where a held caption is watched.
 MID_1="300 $((B + 185))" MID_2="200 $((B + 190))"
 
-# What a cell's lower half reads: the red judgement (16 px) in the stand-in for 华文细黑.
+# What a cell's lower half reads: the red judgement (16 px) in the stand-in for 华文细黑. Verdict
+# words and relation phrases stand in the same face at 11 pt (15 px).
 JUDGEMENT_FONT="Noto Sans CJK SC Bold 16"
+ELEMENT_FONT="Noto Sans CJK SC Bold 15"
 RIGHT=判断正确 WRONG=判断错误
 # judged CELL_X CELL_W TEXT OTHER WHAT
 judged() {

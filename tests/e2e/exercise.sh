@@ -73,9 +73,7 @@ echo "verdicts"
 drag $TRUE_WORD_AT $BELOW
 sentinel
 expect_eq "ink in the lower half of the forward cell" "$(in_rows $FWD_CELL "$LOWER_ROWS" "$INK")" 0
-# What a cell's lower half reads: the red judgement (answers.sh) and the black verdict word (11 pt: 15 px),
-# both in the stand-in for 华文细黑.
-ELEMENT_FONT="Noto Sans CJK SC Bold 15"
+# What a cell's lower half reads: the red judgement and the black verdict word (answers.sh).
 word() { reads_as "$SHOT" $1 ${LOWER_ROWS% *} $2 ${LOWER_ROWS#* } "$DARK" "#000000" "$ELEMENT_FONT" "$3" "$4" || die "verdict word is not $3"; note "ok verdict word: $3"; }
 
 drag $TRUE_WORD_AT $SLOT_FWD_AT

@@ -72,6 +72,29 @@ Ink Rasterise(PangoLayoutLine* line, TColor color) {
     }
 }
 
+// A face with no italic of its own is drawn italic by shearing its upright outlines about the
+// baseline (the font's matrix leans), while the layout keeps the upright advances: the top of a
+// glyph leans past its advance onto the next one. The Chinese 或 of an italic condition reaches
+// 3.4 pixels past its 19, onto the italic y after it; a designed italic keeps its ink over its
+// advance. Each run in such a sheared face gets that reach back after its last glyph, to the
+// nearest pixel, as the advances are whole pixels.
+void MakeRoomForShearedRuns(PangoLayout* layout) {
+    PangoLayoutLine* line = pango_layout_get_line(layout, 0);
+    for (GSList* r = line ? line->runs : nullptr; r; r = r->next) {
+        auto* run = static_cast<PangoGlyphItem*>(r->data);
+        PangoFont* font = run->item->analysis.font;
+        if (!PANGO_IS_CAIRO_FONT(font) || run->glyphs->num_glyphs == 0) continue;
+        cairo_matrix_t matrix;
+        cairo_scaled_font_get_font_matrix(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)), &matrix);
+        if (matrix.xy == 0) continue;
+        PangoRectangle ink, logical;
+        pango_glyph_string_extents(run->glyphs, font, &ink, &logical);
+        const int reach = ink.x + ink.width - (logical.x + logical.width);
+        if (reach > 0)
+            run->glyphs->glyphs[run->glyphs->num_glyphs - 1].geometry.width += PANGO_UNITS_ROUND(reach);
+    }
+}
+
 // Each face's stand-ins, keyed by its lower-case name, as the tail of its family list.
 std::map<std::string, std::string>& StandIns() {
     static std::map<std::string, std::string> standIns;
@@ -153,6 +176,7 @@ public:
         pango_layout_set_font_description(layout, face.desc);
         pango_layout_set_single_paragraph_mode(layout, TRUE);
         pango_layout_set_text(layout, text.data(), int(text.size()));
+        MakeRoomForShearedRuns(layout);
         return face.runs.emplace(text, Run{layout, -1, {}}).first->second;
     }
 

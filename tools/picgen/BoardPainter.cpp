@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/FocusRing.h"
 #include "toolkit/text/CairoSave.h"
 
 namespace picgen {
@@ -43,28 +44,35 @@ void VerticalLine(Raster& board, int x0, int x1, int y0, int y1, bool outerAtLef
     }
 }
 
+constexpr int kLabelLeft = 432;
+constexpr int kColonRight = 454;
+
 struct PanelLine {
     const char* label;
     // The element whose caption the line shows, inside that element's hit rectangle.
     int element;
     // Where the word's ink goes, both ends included.
     int inkLeft, inkRight, inkTop, inkBottom;
-    // How far the ink may reach past the rectangle's right edge: the two longest phrases are
-    // wider than their rectangles.
-    int overhang = 0;
+    // The label's first ink column and the colon's last: left of the focus ring that surrounds
+    // the word's rectangle, so that the ring never covers them.
+    int labelLeft = kLabelLeft;
+    int colonRight = kColonRight;
+    // The width the word's ink would have at the panel's size when that is wider than its
+    // place: the word is drawn at that size, then narrowed into the place.
+    int fullWidth = 0;
 };
 
+// The rectangle of 必要非充分条件 starts further left than the others, so its label stands
+// further left; the rectangle of 充分非必要条件 is narrower than the phrase at the panel's size
+// (112 pixels, as 必要非充分条件 has), so that phrase is drawn narrower at the same height.
 constexpr PanelLine kPanel[6] = {
     {"M", VerdictTrue, 468, 514, 15, 29},
-    {"N", VerdictFalse, 464, 511, 45, 59},
-    {"O", RelationNecessary, 465, 576, 75, 89, 18},
-    {"R", RelationSufficient, 464, 575, 105, 119, 18},
-    {"S", RelationBoth, 461, 524, 135, 149},
-    {"T", RelationNeither, 462, 623, 165, 179},
+    {"N", VerdictFalse, 465, 512, 45, 59},
+    {"O", RelationNecessary, 446, 557, 75, 89, 418, 438},
+    {"R", RelationSufficient, 465, 558, 105, 119, kLabelLeft, kColonRight, 112},
+    {"S", RelationBoth, 461, 524, 135, 149, kLabelLeft, 452},
+    {"T", RelationNeither, 462, 623, 165, 179, kLabelLeft, 452},
 };
-
-constexpr int kLabelLeft = 432;
-constexpr int kColonRight = 454;
 
 FontSpec WordFont() { return {"Noto Sans CJK SC", 16, true, false}; }
 FontSpec LabelFont() { return {"Liberation Serif", 18, false, false}; }
@@ -116,22 +124,24 @@ void BoardPainter::PaintPanel(Raster& board) const {
         const char* word = hit.Caption;
         const int width = line.inkRight - line.inkLeft + 1;
         const int height = line.inkBottom - line.inkTop + 1;
-        const FontSpec font = text_.FitInk(WordFont(), word, width, height);
+        const FontSpec font = line.fullWidth > width
+                                  ? text_.NarrowInk(text_.FitInk(WordFont(), word, line.fullWidth, height), word, width)
+                                  : text_.FitInk(WordFont(), word, width, height);
         const InkBox ink = text_.Ink(font, word);
         const int penX = line.inkLeft - ink.left;
         const int baseline = line.inkTop - ink.top;
 
-        // A word is only ever picked up inside its hit rectangle, so its ink must stay there.
-        const int right = penX + ink.right;
-        const int rightLimit = hit.Right - 1 + line.overhang;
-        if (penX + ink.left < hit.Left || right > rightLimit || baseline + ink.top <= hit.Top ||
-            baseline + ink.bottom >= hit.Bottom)
+        // A word is only ever picked up inside its hit rectangle, so all its ink must lie there.
+        if (!hit.Holds(penX + ink.left, baseline + ink.top) || !hit.Holds(penX + ink.right, baseline + ink.bottom))
             throw std::runtime_error(std::string("the word ") + word + " does not fit its hit rectangle");
         text_.Draw(board, font, word, penX, baseline);
 
         const InkBox labelInk = text_.Ink(LabelFont(), line.label);
-        text_.Draw(board, LabelFont(), line.label, kLabelLeft - labelInk.left, baseline);
-        text_.Draw(board, colonFont, "：", kColonRight - colonInk.right, baseline);
+        const int colonX = line.colonRight - colonInk.right;
+        if (colonX + colonInk.right >= hit.Left - tk::FocusRing::Reach() || line.labelLeft < kPanelArea.Left)
+            throw std::runtime_error(std::string("the label of ") + word + " is not clear of the word's focus ring");
+        text_.Draw(board, LabelFont(), line.label, line.labelLeft - labelInk.left, baseline);
+        text_.Draw(board, colonFont, "：", colonX, baseline);
     }
 }
 

@@ -60,8 +60,9 @@ void TextPainter::Draw(const Raster& raster, const FontSpec& font, std::string_v
         pango_cairo_update_context(cr, context_);
         GObjectRef<PangoLayout> layout{MakeLayout(font, text)};
         // Pango lays the text out unscaled; the vertical scale is applied afterwards, to the
-        // glyph outlines only, so that it leaves the text's width alone.
-        cairo_scale(cr, 1.0, font.yScale);
+        // glyph outlines only, so that it leaves the text's width alone. The horizontal one
+        // narrows the positions with the glyphs.
+        cairo_scale(cr, font.xScale, font.yScale);
         cairo_move_to(cr, 0, 0);
         pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout.object, 0));
     }
@@ -73,7 +74,7 @@ double TextPainter::Advance(const FontSpec& font, std::string_view text) const {
     GObjectRef<PangoLayout> layout{MakeLayout(font, text)};
     PangoRectangle logical;
     pango_layout_line_get_extents(pango_layout_get_line_readonly(layout.object, 0), nullptr, &logical);
-    return static_cast<double>(logical.width) / PANGO_SCALE;
+    return font.xScale * logical.width / PANGO_SCALE;
 }
 
 InkBox TextPainter::Ink(const FontSpec& font, std::string_view text) const {
@@ -129,6 +130,15 @@ FontSpec TextPainter::FitInk(const FontSpec& font, std::string_view text, int wi
         }
     }
     return best;
+}
+
+FontSpec TextPainter::NarrowInk(const FontSpec& font, std::string_view text, int width) const {
+    // Steps of 1/256 in scale, from the font as it is down to a half.
+    FontSpec narrowed = font;
+    for (int step = 0; step <= 128 && Ink(narrowed, text).Width() > width; ++step)
+        narrowed.xScale = font.xScale * (1.0 - step / 256.0);
+    if (Ink(narrowed, text).Width() > width) throw std::runtime_error("text too wide to narrow into its place");
+    return narrowed;
 }
 
 }  // namespace picgen

@@ -16,6 +16,8 @@ struct FontSpec {
     bool italic = false;
     // Squeezes or stretches the glyphs vertically; used to match a given ink height.
     double yScale = 1.0;
+    // Narrows the whole line, glyphs and spacing, for a text that must fit a narrower place.
+    double xScale = 1.0;
 };
 
 // Where a text's ink lies, in whole pixels relative to its pen origin (the left end of the
@@ -47,6 +49,8 @@ public:
     // Adjusts the size, then the vertical scale, of `font` until the text's ink is `width` by
     // `height` pixels, or as near as the steps allow; a height of 0 leaves the scale alone.
     FontSpec FitInk(const FontSpec& font, std::string_view text, int width, int height) const;
+    // Narrows `font` (its x scale) as little as makes the text's ink at most `width` pixels wide.
+    FontSpec NarrowInk(const FontSpec& font, std::string_view text, int width) const;
 
 private:
     PangoLayout* MakeLayout(const FontSpec& font, std::string_view text) const;

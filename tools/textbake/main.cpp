@@ -2,9 +2,14 @@
 // display-less backend through every state the exercise can reach, notes each face, width and
 // drawing asked for, and writes them, measured and drawn by the desktop renderer, as a C++
 // source holding the bytes BakedTextEngine reads.
+//   textbake OUTPUT.cpp   bakes the text
+//   textbake --frames     walks the same way and prints each frame's region hashes instead, one
+//                         line a frame: its name (a state's is its key), then name=hash for each
+//                         region; compare two builds' lines with compare_frames.sh
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -14,6 +19,7 @@
 #include "tests/support/AppHarness.h"
 #include "toolkit/Image.h"
 #include "toolkit/text/BakedText.h"
+#include "tools/textbake/FrameRegions.h"
 
 namespace {
 
@@ -31,15 +37,20 @@ std::string KeyOf(ExerciseState s) {
 
 // Every transition of the exercise from every reachable state: the buttons, the board click,
 // keyboard picks and drops, and mouse drags of each draggable element to each slot and to the
-// empty board.
-std::size_t ExploreExercise(tk::TImage& board, const std::string& picture) {
+// empty board. Each state is handed to reached once, as the transition that found it left
+// the board.
+std::size_t ExploreExercise(tk::TImage& board, const std::string& picture,
+                            const std::function<void(const std::string& key)>& reached) {
     std::set<std::string> seen;
     std::deque<ExerciseState> todo{ExerciseState{}};
     seen.insert(KeyOf(todo.front()));
     const auto follow = [&](const ExerciseState& from, auto&& act) {
         Exercise e(board, picture, from);
         act(e);
-        if (seen.insert(KeyOf(e.State())).second) todo.push_back(e.State());
+        const std::string key = KeyOf(e.State());
+        if (!seen.insert(key).second) return;
+        todo.push_back(e.State());
+        reached(key);
     };
     while (!todo.empty()) {
         const ExerciseState s = todo.front();
@@ -72,19 +83,33 @@ std::size_t ExploreExercise(tk::TImage& board, const std::string& picture) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: textbake OUTPUT.cpp\n");
+        std::fprintf(stderr, "usage: textbake OUTPUT.cpp | textbake --frames\n");
         return 2;
     }
+    const bool frames = std::string(argv[1]) == "--frames";
     tk::text::TextRecorder recorder(tk::text::CurrentEngine());
     tk::text::UseEngine(&recorder);
     std::size_t states = 0;
     {
         AppHarness app;
+        const FrameRegions regions;
+        const auto frame = [&](const std::string& name) {
+            if (frames) std::printf("%s %s\n", name.c_str(), regions.HashesOf(app.Frame()).c_str());
+        };
+        frame("title");
         app.Start();
-        for (const ControlBounds& b : {kPaletteButtonBounds, kClearButtonBounds, kHelpButtonBounds, kQuitButtonBounds})
-            app.Move(b);
-        states = ExploreExercise(*Form1->Ihuitu, app.DataFile("text1.bmp").string());
+        frame("lesson");
+        const std::pair<const char*, ControlBounds> tips[] = {
+            {"tip-palette", kPaletteButtonBounds}, {"tip-clear", kClearButtonBounds},
+            {"tip-help", kHelpButtonBounds}, {"tip-quit", kQuitButtonBounds}};
+        for (const auto& [name, bounds] : tips) {
+            app.Move(bounds);
+            frame(name);
+        }
+        states = ExploreExercise(*Form1->Ihuitu, app.DataFile("text1.bmp").string(),
+                                 [&](const std::string& key) { frame("state " + key); });
     }
+    if (frames) return 0;
     const std::vector<std::uint8_t> baked = recorder.Bake();
     tk::text::UseEngine(nullptr);
 
