@@ -4,7 +4,6 @@
 // as it was.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -225,6 +224,33 @@ TEST(ExplainingMode, TheLineStaysThroughMovesAndThePaletteButton) {
         h.Move(300, kTop + y);
         EXPECT_EQ(LineInk(h.Frame()), ink) << "dragged to " << y;
     }
+}
+
+// Before the palette the board shows the hint to press the palette button; the line stands
+// above it with room between.
+TEST(ExplainingMode, TheLineKeepsClearOfTheHint) {
+    PixelImage off;
+    {
+        AppHarness h;
+        h.Start();
+        off = h.Frame();
+    }
+    AppHarness h;
+    h.Relaunch(true);
+    h.Start();
+    const PixelImage& on = h.Frame();
+    const BoardArea& w = kWorkArea;
+    const TRect board{kBoardBounds.Left + w.Left, kTop + w.Top, kBoardBounds.Left + w.Right + 1, kTop + w.Bottom + 1};
+    const TRect hint = probe::BoundsOf(off, board, [](TColor c) { return probe::IsInk(c); });
+    TRect line{};
+    for (int y = board.Top; y < board.Bottom; ++y)
+        for (int x = board.Left; x < board.Right; ++x)
+            if (on.pixels[std::size_t(y) * std::size_t(on.width) + std::size_t(x)] !=
+                off.pixels[std::size_t(y) * std::size_t(off.width) + std::size_t(x)])
+                line = Union(line, {x, y, x + 1, y + 1});
+    ASSERT_FALSE(hint.Empty());
+    ASSERT_FALSE(line.Empty());
+    EXPECT_GE(hint.Top - line.Bottom, 4) << "line rows " << line.Top << ".." << line.Bottom << ", hint from " << hint.Top;
 }
 
 // With the mode on, the next drop or the clear button takes the line away; the board then shows

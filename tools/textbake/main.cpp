@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -23,19 +24,20 @@ std::string KeyOf(ExerciseState s) {
         if (!slot.Filled) slot.Content = NoElement;
     std::string key;
     for (int v : {s.Stage, s.DragItem, int(s.Dragging), int(s.Held), int(s.PSideShown), int(s.QSideShown),
-                  int(s.ForwardCorrect), int(s.ConverseCorrect)})
+                  int(s.ForwardCorrect), int(s.ConverseCorrect), int(s.Explaining), int(s.Tone)})
         key += std::to_string(v) + ",";
     for (const SlotContent& slot : s.Slots) key += std::to_string(slot.Filled ? slot.Content : -1) + ",";
-    return key;
+    return key + s.Explanation;
 }
 
-// Every transition of the exercise from every reachable state: the buttons, the board click,
-// keyboard picks and drops, and mouse drags of each draggable element to each slot and to the
-// empty board.
-std::size_t ExploreExercise(tk::TImage& board, const std::string& picture) {
+// Every transition of the exercise from every state reachable from the roots: the buttons, the
+// board click, keyboard picks and drops, and mouse drags of each draggable element to each slot
+// and to the empty board.
+std::size_t ExploreExercise(tk::TImage& board, const std::string& picture, std::initializer_list<ExerciseState> roots) {
     std::set<std::string> seen;
-    std::deque<ExerciseState> todo{ExerciseState{}};
-    seen.insert(KeyOf(todo.front()));
+    std::deque<ExerciseState> todo;
+    for (const ExerciseState& root : roots)
+        if (seen.insert(KeyOf(root)).second) todo.push_back(root);
     const auto follow = [&](const ExerciseState& from, auto&& act) {
         Exercise e(board, picture, from);
         act(e);
@@ -80,10 +82,15 @@ int main(int argc, char** argv) {
     std::size_t states = 0;
     {
         AppHarness app;
+        // The mode 讲解 switched on on the title screen shows its caption there and on the
+        // lesson's, and the lesson starts with its line on the board: the exercise is walked
+        // from there as well as from a fresh start.
+        app.backend().Key(tk::kF2);
+        app.Frame();
         app.Start();
         for (const ControlBounds& b : {kPaletteButtonBounds, kClearButtonBounds, kHelpButtonBounds, kQuitButtonBounds})
             app.Move(b);
-        states = ExploreExercise(*Form1->Ihuitu, app.DataFile("text1.bmp").string());
+        states = ExploreExercise(*Form1->Ihuitu, app.DataFile("text1.bmp").string(), {ExerciseState{}, State()});
     }
     const std::vector<std::uint8_t> baked = recorder.Bake();
     tk::text::UseEngine(nullptr);
