@@ -1,5 +1,14 @@
 #include "app/ProgramConfig.h"
 
+#include <string_view>
+
 #include "toolkit/Application.h"
 
 ProgramConfig ProgramConfig::BesideExecutable() { return {tk::TApplication::ExeFolder()}; }
+
+bool ProgramConfig::TakeArguments(std::span<const char* const> arguments) {
+    for (const char* argument : arguments)
+        if (std::string_view(argument) != "--explain") return false;
+    if (!arguments.empty()) explain = true;
+    return true;
+}

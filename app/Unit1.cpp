@@ -4,11 +4,20 @@
 #include <utility>
 
 #include "app/HelpViewer.h"
+#include "app/ModeCaption.h"
+#include "board/BoardFaces.h"
 #include "toolkit/Application.h"
 
 using namespace tk;
 
 TForm1* Form1 = nullptr;
+
+namespace {
+
+// What the board says when the lesson shows with the mode on.
+const std::string kModeOnLine = "讲解模式：答错时会说明原因";
+
+}  // namespace
 
 TForm1::TForm1(ProgramConfig config) : config_(std::move(config)) {
     BuildLayout();
@@ -24,11 +33,32 @@ void TForm1::FormCreate(TObject*) {
     } catch (const std::exception& e) {
         Application->HandleException(e);
     }
-    exercise_ = std::make_unique<Exercise>(*Ihuitu, BaseFolder() + "tupian/text1.bmp");
+    ExerciseState start;
+    start.Explaining = config_.explain;
+    exercise_ = std::make_unique<Exercise>(*Ihuitu, BaseFolder() + "tupian/text1.bmp", start);
 }
 
 void TForm1::FormPaint(TObject*) {
     if (BackgroundJpeg) Canvas().Draw(0, 0, *BackgroundJpeg);
+    if (Explaining()) DrawModeCaption();
+}
+
+void TForm1::DrawModeCaption() {
+    TCanvas& c = Canvas();
+    c.Brush.Style = bsClear;
+    c.Font.Name = kElementFace;
+    c.Font.Size = kModeCaptionSize;
+    c.Font.Style = 0;
+    c.Font.Color = kModeCaptionColour;
+    c.TextOut(kModeCaptionBounds.Right() - c.TextWidth(kModeCaption), kModeCaptionBounds.Top, kModeCaption);
+}
+
+// Only the caption's place and the board's explanation area change.
+void TForm1::SetExplaining(bool on) {
+    exercise_->SetExplaining(on);
+    InvalidateRect({kModeCaptionBounds.Left, kModeCaptionBounds.Top, kModeCaptionBounds.Right(),
+                    kModeCaptionBounds.Bottom()});
+    if (started_) exercise_->Explain(on ? kModeOnLine : "");
 }
 
 void TForm1::FormClick(TObject*) {
@@ -40,6 +70,7 @@ void TForm1::FormClick(TObject*) {
     TCanvas& board = Ihuitu->Canvas();
     board.Font.Size = 12;
     board.TextOut(60, 60, "请先单击\"元素库\"显示命题元素");
+    if (Explaining()) exercise_->Explain(kModeOnLine);
 }
 
 // The window's own surface answers no pointer movement; the handler is part of the design.
@@ -60,6 +91,11 @@ void TForm1::BuildActions() {
         {"清除", kNone, false, cmdqc, clicks(&TForm1::cmdqcClick, cmdqc)},
         {"帮助", kF1, false, cmdhelp, clicks(&TForm1::cmdhelpClick, cmdhelp)},
         {"退出", kQ, true, Cmdtc, clicks(&TForm1::CmdtcClick, Cmdtc)},
+        {"讲解", kF2, false, nullptr,
+         [this] {
+             SetExplaining(!Explaining());
+             return true;
+         }},
         {"全屏", kF11, false, nullptr,
          [] {
              Application->SetFullScreen(!Application->FullScreen());

@@ -31,6 +31,10 @@ public:
     const std::string& BaseFolder() const { return config_.baseFolder; }
     // True once the first click has shown the lesson screen.
     bool Started() const { return started_; }
+    // The mode 讲解, kept by the exercise; the caption in the title band shows it is on, and in
+    // the lesson the board says so when it comes on.
+    bool Explaining() const { return exercise_ && exercise_->Explaining(); }
+    void SetExplaining(bool on);
 
     void FormCreate(tk::TObject* Sender);
     void FormClick(tk::TObject* Sender);
@@ -55,6 +59,7 @@ private:
     void BuildLayout();
     // The window's commands, which its buttons' clicks and its keys run alike.
     void BuildActions();
+    void DrawModeCaption();
 
     const ProgramConfig config_;
     // The full-window background: the title picture until the first click, then the lesson's.

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "app/FontStandIns.h"
 #include "app/Unit1.h"
 #include "app/WindowIcon.h"
@@ -8,14 +10,18 @@
 #include "toolkit/text/TextRenderer.h"
 #include "toolkit/backend/sdl/SdlBackend.h"
 
-int main() {
+int main(int argc, char** argv) {
+    ProgramConfig config = ProgramConfig::BesideExecutable();
+    if (!config.TakeArguments({argv + 1, std::size_t(argc - 1)})) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     tk::TApplication app(tk::CreateSdlBackend());
     tk::Application->Initialize();
     const auto icon = assets::Get("mainicon.bmp");
     app.SetWindowName(kWindowName);
     app.SetIcon(WindowIcon(tk::DecodeBmp({reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()})));
     // The program's cut of the CJK face lies beside it; without it the installed face draws.
-    const ProgramConfig config = ProgramConfig::BesideExecutable();
     tk::text::AddFontFolder(config.baseFolder + "fonts");
     UseFontStandIns();
     tk::Application->CreateForm(Form1, config);

@@ -6,6 +6,7 @@
 #include "board/BoardFaces.h"
 #include "board/BoardGeometry.h"
 #include "board/ExerciseState.h"
+#include "board/ExplanationLines.h"
 #include "board/Judgement.h"
 #include "toolkit/Image.h"
 
@@ -180,6 +181,37 @@ void DrawVerdicts(TImage& board, const ExerciseState& s) {
     }
     c.Font.Size = 11;
     c.Font.Color = clBlack;
+}
+
+void SelectExplanationFont(TImage& board, ExplanationTone tone) {
+    TCanvas& c = board.Canvas();
+    c.Font.Name = kElementFace;
+    c.Font.Size = kExplanationSize;
+    c.Font.Style = 0;
+    c.Font.Color = tone == ExplanationTone::Mistake ? kExplanationMistake : kExplanationCalm;
+}
+
+void DrawExplanation(TImage& board, const ExerciseState& s) {
+    if (s.Explanation.empty()) return;
+    TCanvas& c = board.Canvas();
+    const TFont font = c.Font;
+    const TBrush brush = c.Brush;
+    SelectExplanationFont(board, s.Tone);
+    c.Brush.Style = bsClear;
+    // Every rebuild draws the lines, a drag move too: only a new text is measured and split.
+    static std::string text;
+    static std::array<std::string, 2> lines;
+    if (text != s.Explanation) {
+        lines = FitExplanation(c, s.Explanation, kExplanationWidth);
+        text = s.Explanation;
+    }
+    const BoardArea& a = kExplanationArea;
+    c.SetClip({a.Left, a.Top, a.Right + 1, a.Bottom + 1});
+    c.TextOut(a.Left, kExplanationFirstLineTop, lines[0]);
+    if (!lines[1].empty()) c.TextOut(a.Left, kExplanationSecondLineTop, lines[1]);
+    c.ResetClip();
+    c.Font = font;
+    c.Brush = brush;
 }
 
 // A picture that loads replaces the filled one unseen, so the fill is made only when the load

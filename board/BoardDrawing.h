@@ -3,6 +3,7 @@
 #include <string>
 
 struct ExerciseState;
+enum class ExplanationTone;
 
 namespace tk {
 class TImage;
@@ -22,6 +23,13 @@ void DrawQSide(tk::TImage& board, const ExerciseState& state);
 void SelectElementFont(int element, tk::TImage& board);
 void DrawSlots(tk::TImage& board, const ExerciseState& state);
 void DrawVerdicts(tk::TImage& board, const ExerciseState& state);
+
+// The explanation of the state, if any, in the explanation area (kExplanationArea), in the lines
+// FitExplanation makes of it; nothing is drawn outside the area, and the canvas's font and brush
+// are left as they were.
+void DrawExplanation(tk::TImage& board, const ExerciseState& state);
+// The font explanations are measured and drawn in.
+void SelectExplanationFont(tk::TImage& board, ExplanationTone tone);
 
 // An element's caption with its text cell's top-left corner at (x, y), x²=y² included.
 void DrawCaption(int element, int x, int y, tk::TImage& board);

@@ -122,3 +122,12 @@ constexpr int kHandTop = 175;
 constexpr int kPaletteLeft = 50;
 constexpr int kPaletteFirstLineTop = 50;
 constexpr int kPaletteSecondLineTop = 120;
+
+// Where the board explains, in the mode 讲解: up to two lines across the top of the work area,
+// above the palette's first line and from its left edge, clear of the hand place, the cells and
+// the panel, and of the hint shown before the palette. Both ends included.
+constexpr BoardArea kExplanationArea{kPaletteLeft, 4, 405, 48};
+constexpr int kExplanationWidth = kExplanationArea.Right - kExplanationArea.Left + 1;
+// The tops of the two lines' text cells.
+constexpr int kExplanationFirstLineTop = 4;
+constexpr int kExplanationSecondLineTop = 25;

@@ -6,6 +6,7 @@
 #include "board/BoardDrawing.h"
 #include "board/BoardItems.h"
 #include "board/Judgement.h"
+#include "toolkit/Bitmap.h"
 #include "toolkit/Image.h"
 #include "toolkit/ScopeGuard.h"
 
@@ -14,18 +15,53 @@ using namespace tk;
 Exercise::Exercise(TImage& board, std::string boardPicturePath, const ExerciseState& start)
     : board_(board), boardPicturePath_(std::move(boardPicturePath)), state_(start) {}
 
-void Exercise::ShowPalette() {
+void Exercise::Reload() {
+    previewAt_.reset();
     ReloadBoard(board_, boardPicturePath_);
+}
+
+void Exercise::Palette() {
+    Reload();
     DrawPalette(board_);
     if (state_.Stage == StageNoPalette) state_.Stage = StagePQ;
+}
+
+void Exercise::ShowPalette() {
+    Palette();
+    DrawExplanation(board_, state_);
 }
 
 void Exercise::Clear() {
     for (SlotContent& slot : state_.Slots) slot.Filled = false;
     state_.PSideShown = state_.QSideShown = state_.ForwardCorrect = state_.ConverseCorrect = false;
-    ReloadBoard(board_, boardPicturePath_);
+    state_.Explanation.clear();
+    Reload();
     if (state_.Stage != StageNoPalette) ShowPalette();
     state_.Stage = StagePQ;
+}
+
+void Exercise::Explain(std::string text, ExplanationTone tone) {
+    state_.Explanation = std::move(text);
+    state_.Tone = tone;
+    // Only the area changes: it is laid bare from the board picture, the part of a carried
+    // caption that lay in it comes back, and the text goes over them.
+    TBitmap bare;
+    bare.LoadFromFile(boardPicturePath_);
+    TCanvas& c = board_.Canvas();
+    const TFont font = c.Font;
+    const TBrush brush = c.Brush;
+    const BoardArea& a = kExplanationArea;
+    c.SetClip({a.Left, a.Top, a.Right + 1, a.Bottom + 1});
+    c.Draw(0, 0, bare);
+    if (previewAt_ && Carrying()) {
+        c.Brush.Style = bsClear;
+        SelectElementFont(state_.DragItem, board_);
+        DrawCaption(state_.DragItem, previewAt_->X - state_.GrabDX, previewAt_->Y - state_.GrabDY, board_);
+    }
+    c.ResetClip();
+    c.Font = font;
+    c.Brush = brush;
+    DrawExplanation(board_, state_);
 }
 
 // The stage is never 2 or 4: the board click raises it from 1 to 3 in one transition.
@@ -75,7 +111,8 @@ void Exercise::Move(int X, int Y) {
 
 void Exercise::PreviewAt(int X, int Y) {
     if (!state_.Dragging || !Draggable(state_.DragItem)) return;
-    ReloadBoard(board_, boardPicturePath_);
+    Reload();
+    previewAt_ = TPoint{X, Y};
     board_.Canvas().Brush.Style = bsClear;
     SelectElementFont(state_.DragItem, board_);
     // Drawn first, so that slot contents, lines and verdicts lie over it.
@@ -136,6 +173,7 @@ void Exercise::DropOn(int s) {
     });
     const int e = state_.DragItem;
     if (!Draggable(e)) return;
+    state_.Explanation.clear();
     if ((s == SlotP || s == SlotQ) && IsCondition(e)) {
         Store(s);
         const SlotContent &p = state_.Slot(SlotP), &q = state_.Slot(SlotQ);
@@ -153,7 +191,7 @@ void Exercise::DropOn(int s) {
 }
 
 void Exercise::Redraw() {
-    ShowPalette();
+    Palette();
     DrawAnswers();
 }
 
@@ -173,6 +211,7 @@ void Exercise::DrawAnswers() {
     if (state_.PSideShown) DrawPSide(board_, state_);
     if (state_.QSideShown) DrawQSide(board_, state_);
     DrawVerdicts(board_, state_);
+    DrawExplanation(board_, state_);
     if (state_.ForwardCorrect && state_.ConverseCorrect) state_.Stage = StageRelation;
     board_.Canvas().Brush.Style = bsSolid;
 }

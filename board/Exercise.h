@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,10 +78,22 @@ public:
     // contents, the implication lines and the verdicts; the verdicts' stage rule applies.
     void Redraw();
 
+    // The mode 讲解 (ExerciseState::Explaining), which the window switches and shows.
+    bool Explaining() const { return state_.Explaining; }
+    void SetExplaining(bool on) { state_.Explaining = on; }
+    // Says text in the explanation area (empty: nothing), redrawing that area alone; every later
+    // rebuild of the board draws it again after the answers, until the clear button or the next
+    // drop clears it.
+    void Explain(std::string text, ExplanationTone tone = ExplanationTone::Calm);
+
     // The rules the exercise keeps; see ExerciseState::Violations.
     std::string Violations(bool buttonsReleased) const { return state_.Violations(buttonsReleased); }
 
 private:
+    // A fresh board picture; no preview shows on it.
+    void Reload();
+    // The palette on a fresh board picture; stage 0 becomes 1.
+    void Palette();
     void Store(int slot);
     // Slot contents, implication lines and verdicts over whatever the board shows now; the
     // stage rule of the verdicts applies.
@@ -92,4 +105,6 @@ private:
     // A left press took an element up here and the pointer has kept within kClickSlop of it.
     bool clickPending_ = false;
     int pressX_ = 0, pressY_ = 0;
+    // Where the carried caption was last drawn, while the board shows it.
+    std::optional<tk::TPoint> previewAt_;
 };

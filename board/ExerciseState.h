@@ -13,6 +13,9 @@ enum ExerciseStage : int {
     StageRelation = 5,   // the relation phrase
 };
 
+// How an explanation reads: a calm remark, or a mistake told in the judgements' red.
+enum class ExplanationTone { Calm, Mistake };
+
 // What a slot holds. Content stays behind when the slot is emptied, and is read only while
 // the slot is filled.
 struct SlotContent {
@@ -36,6 +39,11 @@ struct ExerciseState {
     bool ForwardCorrect = false;   // the verdict on P => Q is right
     bool ConverseCorrect = false;  // the verdict on Q => P is right
     std::array<SlotContent, kSlotCount> Slots{};
+    // The mode 讲解, a lesson option: the exercise explains itself. Off unless asked for.
+    bool Explaining = false;
+    // What the explanation area says, and how; empty for nothing.
+    std::string Explanation;
+    ExplanationTone Tone = ExplanationTone::Calm;
 
     SlotContent& Slot(int slot) { return Slots[slot - kFirstSlot]; }
     const SlotContent& Slot(int slot) const { return Slots[slot - kFirstSlot]; }

@@ -18,8 +18,11 @@ tk::TApplication* OpenLesson() {
     // The application lives as long as the page.
     auto* app = new tk::TApplication(tk::CreateWebBackend(), std::make_unique<tk::text::BakedTextEngine>(
                                                                  std::span(kBakedText, kBakedTextSize)));
-    // The data files are embedded in the page's file system, where the executable would be.
-    app->CreateForm(Form1, ProgramConfig::BesideExecutable());
+    // The data files are embedded in the page's file system, where the executable would be; the
+    // page's address takes the place of the desktop program's option --explain.
+    ProgramConfig config = ProgramConfig::BesideExecutable();
+    config.explain = EM_ASM_INT({ return Module.tavoExplainAsked() ? 1 : 0; }) != 0;
+    app->CreateForm(Form1, config);
     if (!app->ShowMainForm()) return nullptr;
     EM_ASM({ Module.tavoStarted(); });
     return app;

@@ -1,7 +1,15 @@
 // The lesson's page around the program: each event handled at once, the help in a new tab,
-// and the note that replaces the canvas when the lesson ends.
+// the mode 讲解 asked for by the address, and the note that replaces the canvas when the lesson
+// ends.
 var TavoPage = {
   ended: false,
+
+  // The address ends in #explain or #讲解, written out or URL-encoded.
+  explainAsked: function () {
+    var hash = location.hash;
+    try { hash = decodeURIComponent(hash); } catch (e) {}
+    return hash === '#explain' || hash === '#讲解';
+  },
 
   pump: function () {
     if (TavoPage.ended) return;
@@ -17,6 +25,15 @@ var TavoPage = {
     var again = document.createElement('a');
     again.href = location.href.split('#')[0];
     again.textContent = '重新开始';
+    // Asked for the mode, the lesson starts again in it: a link to the address the page stands at
+    // would only move to its anchor, so the page is loaded again instead.
+    if (TavoPage.explainAsked()) {
+      again.href = location.href;
+      again.addEventListener('click', function (e) {
+        e.preventDefault();
+        location.reload();
+      });
+    }
     note.appendChild(again);
     if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
     stage.replaceWith(note);
@@ -69,6 +86,7 @@ var TavoPage = {
 
 Module.tavoPump = TavoPage.pump;
 Module.tavoOpenHelp = TavoPage.openHelp;
+Module.tavoExplainAsked = TavoPage.explainAsked;
 Module.tavoStarted = function () {
   TavoPage.firstFrame = performance.now();
   document.documentElement.setAttribute('data-tavo', 'running');

@@ -25,6 +25,8 @@ void DragElement(AppHarness& h, int element, int slot) {
 // character it draws, in both weights, so they are never opened.
 TEST(Fonts, AWholeLessonMapsOnlyTheProgramsCutOfTheCjkFace) {
     AppHarness h;
+    // In the mode 讲解: its caption in the title band and its line on the board too.
+    h.backend().Key(kF2);
     h.Start();  // the hint to press the palette button
     for (const ControlBounds& button : {kPaletteButtonBounds, kClearButtonBounds, kHelpButtonBounds, kQuitButtonBounds})
         h.Move(button);  // each tip

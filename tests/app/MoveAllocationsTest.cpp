@@ -26,6 +26,12 @@ TEST(MoveAllocations, ADragMoveAllocatesNothingOnceWarm) {
         int dragged;
     } cases[] = {
         {"stage 1, P filled", [](AppHarness& h) { DragInto(h, ConditionXEqualsY, SlotP); }, ConditionY0},
+        {"stage 1 in the mode 讲解, its line shown",
+         [](AppHarness& h) {
+             h.backend().Key(tk::kF2);
+             h.Frame();
+         },
+         ConditionY0},
         {"stage 3, lines and a verdict",
          [](AppHarness& h) {
              DragInto(h, ConditionXEqualsY, SlotP);

@@ -147,7 +147,8 @@ TEST(HelpFile, PagesExplainTheLessonAndEveryButtonAndTheIndexReachesThemAll) {
     for (const char* term : {"命题", "真命题", "假命题", "⟹", "充分条件", "必要条件", "充要条件", "充分非必要条件",
                              "必要非充分条件", "既不充分也不必要条件", "元素库", "清除", "帮助", "退出", "判断正确",
                              "判断错误", "x=0", "xy=0", "x&gt;3", "x&gt;-1", "或", "单击鼠标左键", "Shift+Tab", "方向键", "Enter",
-                             "空格键", "Esc", "F1", "F11", "Ctrl+Q", "单击鼠标右键"}) {
+                             "空格键", "Esc", "F1", "F11", "Ctrl+Q", "单击鼠标右键", "讲解模式", "F2", "tavo --explain",
+                             "#explain", "#讲解"}) {
         EXPECT_NE(all.find(term), std::string::npos) << term;
     }
 }

@@ -142,6 +142,7 @@ TEST(SdlEventTranslation, OneNativeEventGivesOneRecordOrNone) {
         {"close", WindowEvent(SDL_WINDOWEVENT_CLOSE), kWindowed, "quit"},
         {"quit", Quit(), kWindowed, "quit"},
         {"F1", Down(SDL_SCANCODE_F1, SDLK_F1), kWindowed, Key(kF1)},
+        {"F2", Down(SDL_SCANCODE_F2, SDLK_F2), kWindowed, Key(kF2)},
         {"F11", Down(SDL_SCANCODE_F11, SDLK_F11), kWindowed, Key(kF11)},
         {"Ctrl+Q", Down(SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL), kWindowed, Key(kQ, ssCtrl)},
         {"right Ctrl+Q", Down(SDL_SCANCODE_Q, SDLK_q, KMOD_RCTRL), kWindowed, Key(kQ, ssCtrl)},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MainFormGeometry.h"
+#include "app/ModeCaption.h"
 #include "board/BoardGeometry.h"
 
 namespace {
@@ -55,7 +56,7 @@ void Array(const char* name, const std::vector<std::string>& blocks) {
 }  // namespace
 
 int main() {
-    std::printf("# Written by the build from app/MainFormGeometry.h and board/BoardGeometry.h.\n");
+    std::printf("# Written by the build from app/MainFormGeometry.h, app/ModeCaption.h and board/BoardGeometry.h.\n");
     Assign("FORM_SIZE", Numbers({kFormWidth, kFormHeight}));
     Control("BOARD", kBoardBounds);
     Control("TEXT_STRIP", kTextStripBounds);
@@ -64,6 +65,7 @@ int main() {
     Control("CLEAR", kClearButtonBounds);
     Control("HELP", kHelpButtonBounds);
     Control("QUIT", kQuitButtonBounds);
+    Control("MODE_CAPTION", kModeCaptionBounds);
 
     const struct { const char* name; int index; } items[] = {
         {"TRUE_WORD", VerdictTrue}, {"FALSE_WORD", VerdictFalse}, {"NECESSARY", RelationNecessary},
@@ -84,6 +86,8 @@ int main() {
     Assign("ANSWER_ROWS", Numbers({B + kAnswerCellTop, kAnswerCellBottom - kAnswerCellTop + 1}));
     Assign("WORK_AREA", Block(kWorkArea.Left, kWorkArea.Top, kWorkArea.Right, kWorkArea.Bottom));
     Assign("PANEL_AREA", Block(kPanelArea.Left, kPanelArea.Top, kPanelArea.Right, kPanelArea.Bottom));
+    Assign("EXPLANATION_AREA",
+           Block(kExplanationArea.Left, kExplanationArea.Top, kExplanationArea.Right, kExplanationArea.Bottom));
 
     // The two palette lines: the smallest blocks holding their conditions' rectangles.
     const auto line = [](int first, int last) {

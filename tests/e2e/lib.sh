@@ -107,10 +107,11 @@ start_x() {
     unset WAYLAND_DISPLAY
 }
 
-# start_tavo [NAME=VALUE...]: runs the program with extra environment, waits for its window and
-# sets WIN, WX, WY (the window's position on the screen).
+# start_tavo [NAME=VALUE...]: runs the program with the arguments in TAVO_ARGS and extra
+# environment, waits for its window and sets WIN, WX, WY (the window's position on the screen).
+TAVO_ARGS=()
 start_tavo() {
-    env "$@" SDL_VIDEODRIVER=x11 "$TAVO" >app.out 2>app.err &
+    env "$@" SDL_VIDEODRIVER=x11 "$TAVO" "${TAVO_ARGS[@]}" >app.out 2>app.err &
     APP_PID=$!
     find_window "the tavo window" --class '^tavo$'
     WIN=$FOUND
@@ -212,15 +213,16 @@ apart() {
 }
 
 # reads_as FILE X Y W H CLASS COLOUR FONT TEXT OTHER...: the ink in the rectangle reads TEXT, not
-# any OTHER. Each is drawn by Pango in FONT (a Pango font description in pixels) and COLOUR; the ink
-# must lie nearer to TEXT's than to every OTHER's, and stray from TEXT's by under a quarter of its pixels.
+# any OTHER. Each is drawn by Pango in FONT (a Pango font description in pixels) and COLOUR, on
+# READ_ON (default white); the ink must lie nearer to TEXT's than to every OTHER's, and stray from
+# TEXT's by under a quarter of its pixels.
 reads_as() {
     local file=$1 x=$2 y=$3 w=$4 h=$5 class=$6 colour=$7 font=$8 text=$9 n t d d_text verdict=0 report=""
     shift 9
     mask "$file" "$x" "$y" "$w" "$h" "$class" >seen.txt
     n=$(wc -l <seen.txt)
     for t in "$text" "$@"; do
-        pango-view -q --pixels --font="$font" --foreground="$colour" --background=#ffffff --margin=4 \
+        pango-view -q --pixels --font="$font" --foreground="$colour" --background="${READ_ON:-#ffffff}" --margin=4 \
             -o reference.png --text="$t"
         mask reference.png 0 0 $(identify -format '%w %h' reference.png) "$class" >reference.txt
         d=$(apart reference.txt seen.txt)

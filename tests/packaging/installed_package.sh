@@ -46,9 +46,16 @@ note "ok data files"
     die "the installed executable keeps a library search path"
 desktop=$usr/share/applications/org.tavo.Tavo.desktop
 [ -f "$desktop" ] || die "no desktop entry"
+# entry_key GROUP KEY: the value of KEY in the entry's group GROUP.
+entry_key() { awk -v group="[$1]" -v key="$2=" '/^\[/ {in_group = $0 == group} in_group && index($0, key) == 1 {print substr($0, length(key) + 1)}' "$desktop"; }
 # What the entry names must be what the package brings.
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+exec_line=$(entry_key "Desktop Entry" Exec)
 [ -e "$usr/bin/$exec_line" ] || die "Exec=$exec_line is not in usr/bin"
+# Its one action starts the same program in the mode 讲解.
+expect_eq "Actions" "$(entry_key "Desktop Entry" Actions)" "explain;"
+expect_eq "the action's name" "$(entry_key "Desktop Action explain" "Name[zh_CN]")" 讲解模式
+action_exec=$(entry_key "Desktop Action explain" Exec)
+expect_eq "the action's Exec" "$action_exec" "$exec_line --explain"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in 16 32 48 64 128 256; do
     png=$usr/share/icons/hicolor/${size}x$size/apps/$icon.png
@@ -72,4 +79,21 @@ open_lesson
 grep -q "$usr/lib/tavo/libtavo_text.so" "/proc/$APP_PID/maps" || die "the installed text module was not loaded"
 click_at $QUIT_BUTTON
 expect_quits
+title=title.png
+
+echo "the installed program, by the action 讲解模式"
+read -r action_program action_arguments <<<"$action_exec"
+TAVO=$usr/bin/$action_program
+read -r -a TAVO_ARGS <<<"$action_arguments"
+start_tavo
+# The title screen shows the mode's caption in the title band, and is the same elsewhere.
+caption_shown() {
+    blanked "$SHOT" explaining-blanked.png "$MODE_CAPTION_CORNERS"
+    blanked "$title" title-blanked.png "$MODE_CAPTION_CORNERS"
+    [ "$(differing "$SHOT" "$title" $MODE_CAPTION_BOUNDS)" -ge 100 ] &&
+        [ "$(differing explaining-blanked.png title-blanked.png 0 0 $FORM_W $FORM_H)" -eq 0 ]
+}
+wait_until title-explaining caption_shown
+stop_pid "$APP_PID"
+APP_PID=""
 echo "PASS"

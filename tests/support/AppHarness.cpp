@@ -42,19 +42,19 @@ AppHarness::AppHarness(std::initializer_list<const char*> missing, Prepare prepa
     Launch();
 }
 
-void AppHarness::Relaunch() {
+void AppHarness::Relaunch(bool explain) {
     app_.reset();
     Form1 = nullptr;
-    Launch();
+    Launch(explain);
 }
 
-void AppHarness::Launch() {
+void AppHarness::Launch(bool explain) {
     // The fonts come from the build, not the scratch copy: text may load a face long after a
     // scratch folder is gone.
     tk::text::AddFontFolder((BuiltData().parent_path() / "fonts").string());
     backend_ = new tk::QueueBackend;
     app_ = std::make_unique<tk::TApplication>(std::unique_ptr<tk::Backend>(backend_));
-    app_->CreateForm(Form1, ProgramConfig{folder_.string() + "/"});
+    app_->CreateForm(Form1, ProgramConfig{folder_.string() + "/", explain});
     app_->ShowMainForm();
 }
 

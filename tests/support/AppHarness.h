@@ -28,8 +28,9 @@ public:
     // The build's data folder (its tupian/), from which the scratch folder is copied.
     static std::filesystem::path BuiltData();
     // Ends the running program and starts it anew over the same scratch folder, as a second
-    // launch of the program would: fresh exercise state, window and error boxes.
-    void Relaunch();
+    // launch of the program would: fresh exercise state, window and error boxes. With explain,
+    // as the program started with --explain.
+    void Relaunch(bool explain = false);
 
     tk::QueueBackend& backend() { return *backend_; }
     tk::TApplication& app() { return *app_; }
@@ -59,7 +60,7 @@ public:
     const tk::PixelImage& Frame();
 
 private:
-    void Launch();
+    void Launch(bool explain = false);
     void Pump();
 
     std::filesystem::path folder_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <span>
 #include <string_view>
@@ -27,11 +28,15 @@ struct Step {
     tk::TShiftState shift = 0;
 };
 
-std::vector<Step> Session(unsigned seed, int count) {
+constexpr tk::TKey kKeys[] = {tk::kTab, tk::kTab, tk::kEnter, tk::kSpace, tk::kEscape, tk::kLeft,
+                               tk::kRight, tk::kUp, tk::kDown, tk::kOther};
+// The same with F2, which switches the mode 讲解, as often as Tab.
+constexpr tk::TKey kKeysWithF2[] = {tk::kTab, tk::kTab, tk::kEnter, tk::kSpace, tk::kEscape, tk::kLeft, tk::kRight,
+                                    tk::kUp, tk::kDown, tk::kOther, tk::kF2, tk::kF2};
+
+std::vector<Step> Session(unsigned seed, int count, std::span<const tk::TKey> keys = kKeys) {
     std::mt19937 random(seed);
     const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
-    const tk::TKey keys[] = {tk::kTab, tk::kTab, tk::kEnter, tk::kSpace, tk::kEscape, tk::kLeft,
-                             tk::kRight, tk::kUp, tk::kDown, tk::kOther};
     std::vector<Step> steps{{Step::Down, 320, 240}, {Step::Up, 320, 240}};
     for (const ControlBounds& b : {kPaletteButtonBounds, kClearButtonBounds, kPaletteButtonBounds}) {
         steps.push_back({Step::Move, b.CentreX(), b.CentreY()});
@@ -43,7 +48,10 @@ std::vector<Step> Session(unsigned seed, int count) {
         switch (pick(8)) {
             case 0: steps.push_back({Step::Down, x, y, pick(6) ? tk::mbLeft : tk::mbRight}); break;
             case 1: steps.push_back({Step::Up, x, y}); break;
-            case 2: steps.push_back({Step::Key, 0, 0, tk::mbLeft, keys[pick(10)], pick(4) ? 0u : tk::ssShift}); break;
+            case 2:
+                steps.push_back({Step::Key, 0, 0, tk::mbLeft, keys[std::size_t(pick(int(keys.size())))],
+                                 pick(4) ? 0u : tk::ssShift});
+                break;
             default: steps.push_back({Step::Move, x, y}); break;
         }
     }
@@ -83,6 +91,22 @@ TEST(BakedText, EveryFrameOfLongSessionsEqualsTheDesktopRenderers) {
     BakedTextEngine baked(std::span(kBakedText, kBakedTextSize));
     for (unsigned seed : {1u, 2u, 3u}) {
         const std::vector<Step> steps = Session(seed, 3000);
+        const auto desktop = Frames(steps, nullptr);
+        const auto browser = Frames(steps, &baked);
+        ASSERT_EQ(desktop.size(), browser.size());
+        for (std::size_t i = 0; i < desktop.size(); ++i)
+            ASSERT_EQ(desktop[i], browser[i]) << "seed " << seed << ", step " << i;
+    }
+}
+
+// The mode 讲解 switched on the title screen, then on and off at random: its caption on both
+// screens and its line on the board, over every state the sessions reach.
+TEST(BakedText, EveryFrameInTheExplainingModeEqualsTheDesktopRenderers) {
+    BakedTextEngine baked(std::span(kBakedText, kBakedTextSize));
+    for (unsigned seed : {4u, 5u}) {
+        std::vector<Step> steps{{Step::Key, 0, 0, tk::mbLeft, tk::kF2}};
+        const std::vector<Step> session = Session(seed, 3000, kKeysWithF2);
+        steps.insert(steps.end(), session.begin(), session.end());
         const auto desktop = Frames(steps, nullptr);
         const auto browser = Frames(steps, &baked);
         ASSERT_EQ(desktop.size(), browser.size());

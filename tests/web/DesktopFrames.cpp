@@ -1,5 +1,6 @@
 // Writes the desktop program's frames for the shots of a steps file (see lesson.steps), as raw
-// RGBA files NAME.rgba in the output folder, for the browser tests to compare the canvas with.
+// RGBA files NAME.rgba in the output folder, for the browser tests and the real-window tests to
+// compare with. With --explain, the program is started as with that option.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -12,7 +13,8 @@ namespace {
 tk::TKey KeyNamed(const std::string& name) {
     static const std::pair<const char*, tk::TKey> kKeys[] = {
         {"Tab", tk::kTab},   {"Enter", tk::kEnter}, {"Space", tk::kSpace}, {"Escape", tk::kEscape},
-        {"Left", tk::kLeft}, {"Right", tk::kRight}, {"Up", tk::kUp},       {"Down", tk::kDown}};
+        {"Left", tk::kLeft}, {"Right", tk::kRight}, {"Up", tk::kUp},       {"Down", tk::kDown},
+        {"F2", tk::kF2}};
     for (const auto& [n, key] : kKeys)
         if (name == n) return key;
     return tk::kOther;
@@ -33,13 +35,15 @@ void WriteRgba(const tk::PixelImage& frame, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: desktop_frames STEPS OUTPUT-FOLDER\n");
+    const bool explain = argc == 4 && std::string(argv[1]) == "--explain";
+    if (argc != 3 && !explain) {
+        std::fprintf(stderr, "usage: desktop_frames [--explain] STEPS OUTPUT-FOLDER\n");
         return 2;
     }
-    std::ifstream steps(argv[1]);
-    const std::string out = argv[2];
+    std::ifstream steps(argv[argc - 2]);
+    const std::string out = argv[argc - 1];
     AppHarness app;
+    if (explain) app.Relaunch(true);
     std::string line;
     int shots = 0;
     while (std::getline(steps, line)) {

@@ -35,8 +35,9 @@ async function close(browser) {
   fs.rmSync(browser.profile, { recursive: true, force: true, maxRetries: 5 });
 }
 
-// A fresh tab on the lesson, with everything it logs, requests and shows as a dialog recorded.
-async function openLesson(browser, viewport = { width: 900, height: 700, hasTouch: true }) {
+// A fresh tab on the lesson, at the address with hash after it, with everything it logs, requests
+// and shows as a dialog recorded.
+async function openLesson(browser, viewport = { width: 900, height: 700, hasTouch: true }, hash = '') {
   const page = await browser.newPage();
   const seen = { errors: [], requests: [], dialogs: [] };
   page.on('console', (m) => { if (m.type() === 'error') seen.errors.push(m.text()); });
@@ -44,7 +45,7 @@ async function openLesson(browser, viewport = { width: 900, height: 700, hasTouc
   page.on('request', (r) => seen.requests.push(r.url()));
   page.on('dialog', async (d) => { seen.dialogs.push(d.message()); await d.accept(); });
   await page.setViewport(viewport);
-  await page.goto(pageUrl);
+  await page.goto(pageUrl + hash);
   await page.waitForSelector('html[data-tavo=running]');
   return { page, seen };
 }
@@ -129,10 +130,11 @@ async function frame(page) {
   return Buffer.from(data, 'base64');
 }
 
-// The desktop program's frames for a steps file, written by a native tool into a scratch folder.
-function desktopFrames(tool, stepsFile) {
+// The desktop program's frames for a steps file, written by a native tool into a scratch folder;
+// options go to the program (--explain).
+function desktopFrames(tool, stepsFile, options = []) {
   const folder = scratch('frames');
-  execFileSync(tool, [stepsFile, folder], { stdio: ['ignore', 'ignore', 'inherit'] });
+  execFileSync(tool, [...options, stepsFile, folder], { stdio: ['ignore', 'ignore', 'inherit'] });
   return (name) => fs.readFileSync(path.join(folder, name + '.rgba'));
 }
 

@@ -29,21 +29,21 @@ std::string KeyOf(ExerciseState s) {
         if (!slot.Filled) slot.Content = NoElement;
     std::string key;
     for (int v : {s.Stage, s.DragItem, int(s.Dragging), int(s.Held), int(s.PSideShown), int(s.QSideShown),
-                  int(s.ForwardCorrect), int(s.ConverseCorrect)})
+                  int(s.ForwardCorrect), int(s.ConverseCorrect), int(s.Explaining), int(s.Tone)})
         key += std::to_string(v) + ",";
     for (const SlotContent& slot : s.Slots) key += std::to_string(slot.Filled ? slot.Content : -1) + ",";
-    return key;
+    return key + s.Explanation;
 }
 
-// Every transition of the exercise from every reachable state: the buttons, the board click,
-// keyboard picks and drops, and mouse drags of each draggable element to each slot and to the
-// empty board. Each state is handed to reached once, as the transition that found it left
-// the board.
-std::size_t ExploreExercise(tk::TImage& board, const std::string& picture,
+// Every transition of the exercise from every state reachable from the root: the buttons, the
+// board click, keyboard picks and drops, and mouse drags of each draggable element to each slot
+// and to the empty board. Each state is handed to reached once, as the transition that found it
+// left the board.
+std::size_t ExploreExercise(tk::TImage& board, const std::string& picture, const ExerciseState& root,
                             const std::function<void(const std::string& key)>& reached) {
     std::set<std::string> seen;
-    std::deque<ExerciseState> todo{ExerciseState{}};
-    seen.insert(KeyOf(todo.front()));
+    std::deque<ExerciseState> todo{root};
+    seen.insert(KeyOf(root));
     const auto follow = [&](const ExerciseState& from, auto&& act) {
         Exercise e(board, picture, from);
         act(e);
@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
         const auto frame = [&](const std::string& name) {
             if (frames) std::printf("%s %s\n", name.c_str(), regions.HashesOf(app.Frame()).c_str());
         };
+        const auto reached = [&](const std::string& key) { frame("state " + key); };
+        const std::string picture = app.DataFile("text1.bmp").string();
         frame("title");
         app.Start();
         frame("lesson");
@@ -106,8 +108,15 @@ int main(int argc, char** argv) {
             app.Move(bounds);
             frame(name);
         }
-        states = ExploreExercise(*Form1->Ihuitu, app.DataFile("text1.bmp").string(),
-                                 [&](const std::string& key) { frame("state " + key); });
+        states = ExploreExercise(*Form1->Ihuitu, picture, ExerciseState{}, reached);
+
+        // The mode 讲解 shows its caption on the title screen and on the lesson's, and the
+        // lesson starts with its line on the board: the exercise is walked from there too.
+        app.Relaunch(true);
+        frame("title explaining");
+        app.Start();
+        frame("lesson explaining");
+        states += ExploreExercise(*Form1->Ihuitu, picture, State(), reached);
     }
     if (frames) return 0;
     const std::vector<std::uint8_t> baked = recorder.Bake();

@@ -17,6 +17,7 @@ TKey KeyOf(SDL_Keycode code) {
         case SDLK_UP: return kUp;
         case SDLK_DOWN: return kDown;
         case SDLK_F1: return kF1;
+        case SDLK_F2: return kF2;
         case SDLK_F11: return kF11;
         case SDLK_q: return kQ;
         default: return kOther;
