@@ -6,6 +6,7 @@
 //   textbake --frames     walks the same way and prints each frame's region hashes instead, one
 //                         line a frame: its name (a state's is its key), then name=hash for each
 //                         region; compare two builds' lines with compare_frames.sh
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -96,7 +97,11 @@ int main(int argc, char** argv) {
         const auto frame = [&](const std::string& name) {
             if (frames) std::printf("%s %s\n", name.c_str(), regions.HashesOf(app.Frame()).c_str());
         };
-        const auto reached = [&](const std::string& key) { frame("state " + key); };
+        // A frame's name is one word: the explanation in a key may hold spaces.
+        const auto reached = [&](std::string key) {
+            std::replace(key.begin(), key.end(), ' ', '_');
+            frame("state " + key);
+        };
         const std::string picture = app.DataFile("text1.bmp").string();
         frame("title");
         app.Start();
@@ -113,9 +118,9 @@ int main(int argc, char** argv) {
         // The mode 讲解 shows its caption on the title screen and on the lesson's, and the
         // lesson starts with its line on the board: the exercise is walked from there too.
         app.Relaunch(true);
-        frame("title explaining");
+        frame("title-explaining");
         app.Start();
-        frame("lesson explaining");
+        frame("lesson-explaining");
         states += ExploreExercise(*Form1->Ihuitu, picture, State(), reached);
     }
     if (frames) return 0;
