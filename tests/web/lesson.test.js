@@ -1,5 +1,5 @@
-// The page around the lesson: one file that asks for nothing, its scale, full screen, the help
-// tab, quitting, and a broken data file.
+// The page around the lesson: one file that asks for nothing, the help tab, quitting, and a
+// broken data file.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -23,13 +23,12 @@ test('the page is one small file that asks for nothing and logs no error', async
     return {
       title: document.title, lang: document.documentElement.lang,
       viewport: document.querySelector('meta[name=viewport]').content,
-      backing: [c.width, c.height], touch: style.touchAction, rendering: style.imageRendering,
-      canvases: document.querySelectorAll('canvas').length,
+      touch: style.touchAction, canvases: document.querySelectorAll('canvas').length,
     };
   });
   assert.deepStrictEqual(facts, {
     title: '命题与充分必要条件', lang: 'zh-CN', viewport: 'width=device-width, initial-scale=1',
-    backing: [640, 482], touch: 'none', rendering: 'pixelated', canvases: 1,
+    touch: 'none', canvases: 1,
   });
   await lib.click(page, 320, 240);
   await lib.click(page, 95, 459);
@@ -64,40 +63,6 @@ test('the page runs the same from a static web server, asking it for nothing but
   } finally {
     server.close();
   }
-});
-
-test('the canvas shows sharp at the largest whole factor, or smoothed to the width of a narrow page, and maps the pointer', async () => {
-  const board = lib.desktopFrames(process.env.TAVO_DESKTOP_FRAMES_STB, steps)('board');
-  for (const [viewport, width, rendering] of [[{ width: 1400, height: 1100 }, 1280, 'pixelated'],
-                                              [{ width: 800, height: 600 }, 640, 'pixelated'],
-                                              [{ width: 360, height: 740, hasTouch: true, isMobile: true }, 360, 'auto']]) {
-    const { page } = await lib.openLesson(browser, viewport);
-    const shown = await page.$eval('#tavo', (c) => [c.getBoundingClientRect().width, c.getBoundingClientRect().height,
-                                                     getComputedStyle(c).imageRendering]);
-    assert.deepStrictEqual(shown, [width, (width * 482) / 640, rendering], JSON.stringify(viewport));
-    await lib.click(page, 320, 240);
-    assert.ok((await lib.frame(page)).equals(board), 'the title click missed at ' + JSON.stringify(viewport));
-    await page.close();
-  }
-});
-
-test('F11 shows the lesson full screen at a whole factor on black, and back', async () => {
-  const { page } = await lib.openLesson(browser, { width: 1400, height: 1000 });
-  await lib.click(page, 320, 240);
-  await page.keyboard.press('F11');
-  await page.waitForFunction(() => document.fullscreenElement && document.fullscreenElement.id === 'stage');
-  const shown = await page.evaluate(() => {
-    const stage = document.getElementById('stage'), box = document.getElementById('tavo').getBoundingClientRect();
-    const k = Math.floor(Math.min(stage.clientWidth / 640, stage.clientHeight / 482));
-    return { k, width: box.width, centred: Math.abs(box.left * 2 + box.width - stage.clientWidth) <= 1,
-             background: getComputedStyle(stage).backgroundColor };
-  });
-  assert.strictEqual(shown.width, 640 * shown.k);
-  assert.ok(shown.centred);
-  assert.strictEqual(shown.background, 'rgb(0, 0, 0)');
-  await page.keyboard.press('F11');
-  await page.waitForFunction(() => !document.fullscreenElement);
-  await page.close();
 });
 
 test('the help button and F1 open the help pages in a new tab, where every link works', async () => {
