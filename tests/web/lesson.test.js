@@ -1,5 +1,5 @@
-// The page around the lesson: one file that asks for nothing, the help tab, quitting, and a
-// broken data file.
+// The page around the lesson: one file that asks for nothing, the help tab on any screen and
+// after the lesson is closed, quitting, and a broken data file.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -88,6 +88,66 @@ test('the help button and F1 open the help pages in a new tab, where every link 
     assert.strictEqual(await tab.title(), '命题与充分必要条件 帮助');
     await tab.close();
   }
+  await page.close();
+});
+
+// The help tab as a reader opens it: from the lesson's help button.
+async function openHelp(page) {
+  const opened = browser.waitForTarget((t) => t.opener() === page.target());
+  await lib.click(page, 541, 34);
+  const tab = await (await opened).page();
+  const errors = [];
+  tab.on('pageerror', (e) => errors.push(e.message));
+  tab.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await tab.waitForSelector('html[data-page="index.html"]');
+  return { tab, errors };
+}
+
+test('the help tab goes on working once the lesson\'s tab is closed, a reload included', async () => {
+  const { page } = await lib.openLesson(browser);
+  await lib.click(page, 320, 240);
+  const { tab, errors } = await openHelp(page);
+  await tab.click('a[href="steps.html"]');
+  await tab.waitForSelector('html[data-page="steps.html"]');
+  await page.close();
+  await tab.reload();
+  // The page read before the reload, with its links.
+  await tab.waitForSelector('html[data-page="steps.html"]');
+  await tab.click('a[href="index.html"]');
+  await tab.waitForSelector('html[data-page="index.html"]');
+  assert.strictEqual(await tab.title(), '命题与充分必要条件 帮助');
+  assert.deepStrictEqual(errors, []);
+  await tab.close();
+});
+
+test('the help pages read on a phone: laid out at its width, nothing wider, text at a reading size', async () => {
+  const { page } = await lib.openLesson(browser);
+  await lib.click(page, 320, 240);
+  const { tab, errors } = await openHelp(page);
+  // A phone's screen; the tab reloads for it and keeps its page.
+  await tab.setViewport({ width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await tab.waitForSelector('html[data-page="index.html"]');
+  const names = await tab.$$eval('a[href]', (as) => as.map((a) => a.getAttribute('href')));
+  for (const name of ['index.html', ...names]) {
+    if (name !== 'index.html') {
+      await tab.click('a[href="' + name + '"]');
+      await tab.waitForSelector('html[data-page="' + name + '"]');
+    }
+    const page = await tab.evaluate(() => {
+      const text = document.querySelector('p, li');
+      return { layout: document.documentElement.clientWidth, wide: document.documentElement.scrollWidth,
+               text: parseFloat(getComputedStyle(text).fontSize) };
+    });
+    assert.strictEqual(page.layout, 360, name + ' is not laid out at the phone\'s width');
+    assert.ok(page.wide <= 360, name + ' is ' + page.wide + ' pixels wide');
+    assert.ok(page.text >= 16, name + ': text at ' + page.text + ' px');
+    if (name !== 'index.html') {
+      await tab.click('a[href="index.html"]');
+      await tab.waitForSelector('html[data-page="index.html"]');
+    }
+  }
+  assert.deepStrictEqual(errors, []);
+  await tab.close();
   await page.close();
 });
 
