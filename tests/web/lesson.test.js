@@ -1,5 +1,6 @@
 // The page around the lesson: one file that asks for nothing, the help tab on any screen and
-// after the lesson is closed, quitting, and a broken data file.
+// after the lesson is closed, quitting, a broken data file, and what the page says where it
+// cannot run.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -24,11 +25,14 @@ test('the page is one small file that asks for nothing and logs no error', async
       title: document.title, lang: document.documentElement.lang,
       viewport: document.querySelector('meta[name=viewport]').content,
       touch: style.touchAction, canvases: document.querySelectorAll('canvas').length,
+      icons: Array.from(document.querySelectorAll('link[rel~=icon]'), (l) => l.href),
     };
   });
+  // The icon is the desktop's, drawn by the native build beside the page's own build folder.
+  const icon = fs.readFileSync(path.join(path.dirname(lib.pagePath), '..', 'packaging/icons/32x32/apps/tavo.png'));
   assert.deepStrictEqual(facts, {
     title: '命题与充分必要条件', lang: 'zh-CN', viewport: 'width=device-width, initial-scale=1',
-    touch: 'none', canvases: 1,
+    touch: 'none', canvases: 1, icons: ['data:image/png;base64,' + icon.toString('base64')],
   });
   await lib.click(page, 320, 240);
   await lib.click(page, 95, 459);
@@ -149,6 +153,29 @@ test('the help pages read on a phone: laid out at its width, nothing wider, text
   assert.deepStrictEqual(errors, []);
   await tab.close();
   await page.close();
+});
+
+test('without JavaScript or WebAssembly the page says in Chinese what it needs, and asks for nothing', async () => {
+  for (const [name, prepare, needs] of [
+    ['JavaScript off', (page) => page.setJavaScriptEnabled(false), '需要浏览器运行 JavaScript'],
+    ['no WebAssembly', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), '需要支持 WebAssembly 的浏览器'],
+  ]) {
+    const page = await browser.newPage();
+    const seen = { errors: [], requests: [] };
+    page.on('pageerror', (e) => seen.errors.push(e.message));
+    page.on('request', (r) => seen.requests.push(r.url()));
+    await prepare(page);
+    await page.goto(lib.pageUrl, { waitUntil: 'load' });
+    const shown = await page.evaluate(() => ({
+      text: document.body.innerText.trim(),
+      stage: getComputedStyle(document.getElementById('stage')).display,
+    }));
+    assert.ok(shown.text.includes(needs), name + ': the page says ' + JSON.stringify(shown.text));
+    assert.strictEqual(shown.stage, 'none', name + ': the empty lesson still shows');
+    assert.deepStrictEqual(seen.errors, [], name);
+    assert.deepStrictEqual(lib.outside(seen.requests), [], name);
+    await page.close();
+  }
 });
 
 test('quit and Ctrl+Q end the lesson with a note and a link that starts it again', async () => {
