@@ -92,6 +92,8 @@ void TForm1::BuildLayout() {
     Ihuitu->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         IhuituMouseUp(s, b, sh, x, y);
     };
+    // A cancelled press drops nothing: what it carried goes back.
+    Ihuitu->OnMouseCancel = [this](TObject*) { exercise_->PutBack(); };
     const TMouseEvent offBoard = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         OffBoardMouseDown(s, b, sh, x, y);
     };

@@ -58,7 +58,8 @@ public:
     // draggable, the slot takes it if it fits and the board is rebuilt. The drag ends even when
     // the redraw fails.
     void DropOn(int item);
-    // Ends the drag without storing anything, as a release over empty board does.
+    // Ends the drag without storing anything, as a release over empty board does; also for a
+    // press that was cancelled, which has no release.
     void PutBack() { DropOn(NoElement); }
     // An element that may move now is carried: held with the buttons up, or dragged.
     bool Carrying() const;

@@ -176,6 +176,13 @@ void TPicButton3D::PressByKey() {
     if (!disabled_) ShowLook(stDown);
 }
 
-void TPicButton3D::ReleaseByKey() {
+void TPicButton3D::ReleaseByKey() { ShowUpLook(); }
+
+void TPicButton3D::MouseCancel() {
+    TGraphicControl::MouseCancel();
+    ShowUpLook();
+}
+
+void TPicButton3D::ShowUpLook() {
     if (!disabled_) ShowLook(Parent() && Parent()->Mouse().Hovered() == this ? stOver : stNormal);
 }

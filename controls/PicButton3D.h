@@ -53,6 +53,8 @@ public:
     // look the pointer gives it.
     void PressByKey() override;
     void ReleaseByKey() override;
+    // A press the system cancelled lets the button up without a click.
+    void MouseCancel() override;
 
 protected:
     void Paint() override;
@@ -61,6 +63,8 @@ protected:
 
 private:
     void ShowLook(TPicState state);
+    // Up, with the look the pointer gives it: over it or not.
+    void ShowUpLook();
     // The look picture that PicState selects, which every paint shows.
     tk::TPicture& Look() const;
     // Sets csOpaque to whether the next paint covers the control.

@@ -23,13 +23,13 @@ if [ ! -d tests/web/node_modules/puppeteer-core ]; then
   (cd tests/web && npm ci --no-audit --no-fund)
 fi
 
-# The baked text and the reference frames come from the native build's test harness.
+# The baked text, the icon and the reference frames come from the native build.
 if [ ! -f "$native/CMakeCache.txt" ]; then
   BUILD_DIR="$native" bash scripts/build.sh
 else
   cmake -S . -B "$native" -DBUILD_TESTING=ON >/dev/null
 fi
-cmake --build "$native" -j"$(nproc)" --target tavo_data assets baked_text desktop_frames desktop_frames_stb
+cmake --build "$native" -j"$(nproc)" --target tavo_data tavo_icons assets baked_text desktop_frames desktop_frames_stb
 
 # emscripten's optimizer needs acorn, which Debian keeps outside Node's own search path.
 export NODE_PATH=/usr/share/nodejs

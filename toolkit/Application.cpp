@@ -98,6 +98,7 @@ void TApplication::Dispatch(const Event& e) {
             case Event::Type::MouseDown: mouse.Press(e.button, e.x, e.y); break;
             case Event::Type::MouseUp: mouse.Release(e.button, e.x, e.y); break;
             case Event::Type::MouseLeave: mouse.LeaveWindow(); break;
+            case Event::Type::MouseCancel: mouse.Cancel(); break;
             case Event::Type::KeyDown: mainForm_->Keys().Press(e.key, e.shift, e.repeat); break;
             case Event::Type::KeyUp: mainForm_->Keys().Release(e.key); break;
             case Event::Type::Expose: mainForm_->Invalidate(); break;

@@ -8,9 +8,11 @@
 
 namespace tk {
 
-// What the native layer reports, already in window client coordinates.
+// What the native layer reports, already in window client coordinates. MouseCancel: the pointer
+// that held the buttons was taken away (a touch the system cancelled, a release that went to
+// another window); the buttons count as up, with no release and no click.
 struct Event {
-    enum class Type { MouseMove, MouseDown, MouseUp, MouseLeave, KeyDown, KeyUp, Expose, Quit };
+    enum class Type { MouseMove, MouseDown, MouseUp, MouseLeave, MouseCancel, KeyDown, KeyUp, Expose, Quit };
     Type type = Type::Expose;
     int x = 0;
     int y = 0;

@@ -87,6 +87,10 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
 }
 
+void TControl::MouseCancel() {
+    if (OnMouseCancel) OnMouseCancel(this);
+}
+
 // The handler may free this control, and with it OnClick: it runs from a copy.
 void TControl::Click() {
     if (!OnClick) return;

@@ -54,6 +54,8 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    // The press held on the control was cancelled; no release and no click follow it.
+    TNotifyEvent OnMouseCancel;
 
     // Marks the control's bounds for painting; Repaint paints them at once.
     void Invalidate();
@@ -65,6 +67,7 @@ public:
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void Click();
+    virtual void MouseCancel();
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
     // Enter or Space on the focused control: PressByKey while the key is down; at the key's

@@ -98,6 +98,19 @@ void MouseDispatcher::LeaveWindow() {
     UpdateHover(-1, -1);
 }
 
+void MouseDispatcher::Cancel() {
+    if (!Capturing()) return;
+    const ScopeGuard refreshCursor([this] { Refresh(); });
+    bool nowhere = false;
+    TControl* target = CaptureTarget(nowhere);
+    // The capture ends before the handler runs, which may throw.
+    buttonsDown_ = 0;
+    leftArmed_ = false;
+    captured_.Set(nullptr);
+    pressedOnForm_ = false;
+    if (target) target->MouseCancel();
+}
+
 void MouseDispatcher::Refresh() {
     TControl* under = Capturing() ? captured_.Get() : (inWindow_ ? ControlAt(lastX_, lastY_, false) : nullptr);
     const TCursor c = under ? under->Cursor() : crDefault;

@@ -19,6 +19,9 @@ public:
     void Release(TMouseButton button, int x, int y);
     // The pointer left the window; a held press keeps its capture.
     void LeaveWindow();
+    // The held press was cancelled: the capture ends with no release and no click, and the
+    // pressed control is told instead. Nothing when no button is held.
+    void Cancel();
     // Re-evaluates hover and cursor at the last pointer position.
     void Refresh();
     // The control is being destroyed.

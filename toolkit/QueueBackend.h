@@ -30,6 +30,7 @@ public:
     void Move(int x, int y) { Push({Event::Type::MouseMove, x, y}); }
     void Down(int x, int y, TMouseButton b = mbLeft) { Push({Event::Type::MouseDown, x, y, b}); }
     void Up(int x, int y, TMouseButton b = mbLeft) { Push({Event::Type::MouseUp, x, y, b}); }
+    void Cancel() { Push({Event::Type::MouseCancel}); }
     // A whole key stroke: pressed and released.
     void Key(TKey key, TShiftState shift = 0) {
         KeyDown(key, shift);

@@ -3,6 +3,8 @@
 // ends.
 var TavoPage = {
   ended: false,
+  // The help tab is this same page with the help page's path after this mark.
+  helpMark: '#help=',
 
   // The address ends in #explain or #讲解, written out or URL-encoded.
   explainAsked: function () {
@@ -39,25 +41,30 @@ var TavoPage = {
     stage.replaceWith(note);
   },
 
-  // The help pages of the embedded data as one document: a tab opened on a blob: URL follows
-  // no link, so a script in it swaps the pages in place when a link between them is clicked.
+  // The help opens in a new tab of this same file, which reads the pages from its own embedded
+  // data: it needs nothing of the lesson's tab, so it goes on working, reloads included, once
+  // that tab is closed (a blob: URL would die with it).
   openHelp: function (path) {
-    if (path.charAt(0) !== '/') path = '/' + path;
+    window.open(location.href.split('#')[0] + TavoPage.helpMark + encodeURIComponent(path), '_blank');
+  },
+
+  // The help page's path when this page was opened as the help tab, else null.
+  helpPath: function () {
+    var hash = location.hash;
+    if (hash.indexOf(TavoPage.helpMark) !== 0) return null;
+    var path = decodeURIComponent(hash.substring(TavoPage.helpMark.length));
+    return path.charAt(0) === '/' ? path : '/' + path;
+  },
+
+  // Shows the help pages of the embedded data in place of the lesson. Links between them swap
+  // the page in this document, and the address keeps the page shown, for a reload.
+  showHelp: function (path) {
     var slash = path.lastIndexOf('/');
     var folder = path.substring(0, slash), first = path.substring(slash + 1);
     var files = {};
     FS.readdir(folder).forEach(function (name) {
       if (/\.(html|css)$/.test(name)) files[name] = FS.readFile(folder + '/' + name, { encoding: 'utf8' });
     });
-    var html = '<!DOCTYPE html><html lang="zh-CN"><head><meta charset="utf-8"></head><body><script>' +
-      'var files = ' + JSON.stringify(files).replace(/</g, '\\u003c') + ';\n(' + TavoPage.helpViewer.toString() +
-      ')(' + JSON.stringify(first) + ');</scr' + 'ipt></body></html>';
-    var url = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
-    window.open(url, '_blank');
-  },
-
-  // Runs inside the help tab.
-  helpViewer: function (first) {
     function show(name, anchor) {
       if (!(name in files)) return false;
       var doc = new DOMParser().parseFromString(files[name], 'text/html');
@@ -68,6 +75,7 @@ var TavoPage = {
       });
       document.replaceChild(document.adoptNode(doc.documentElement), document.documentElement);
       document.documentElement.setAttribute('data-page', name);
+      history.replaceState(null, '', TavoPage.helpMark + encodeURIComponent(folder + '/' + name));
       var target = anchor && document.getElementById(anchor);
       if (target) target.scrollIntoView(); else window.scrollTo(0, 0);
       return true;
@@ -80,7 +88,7 @@ var TavoPage = {
       if (name === '') name = document.documentElement.getAttribute('data-page');
       if (show(name, anchor)) e.preventDefault();
     }, true);
-    show(first, '');
+    if (!show(first, '')) show('index.html', '');
   }
 };
 
@@ -91,3 +99,11 @@ Module.tavoStarted = function () {
   TavoPage.firstFrame = performance.now();
   document.documentElement.setAttribute('data-tavo', 'running');
 };
+
+// As the help tab, the page starts the runtime for its file system only, not the lesson.
+(function () {
+  var help = TavoPage.helpPath();
+  if (help === null) return;
+  Module.noInitialRun = true;
+  Module.onRuntimeInitialized = function () { TavoPage.showHelp(help); };
+})();

@@ -16,7 +16,7 @@ namespace {
 constexpr int kTop = kBoardBounds.Top;  // the board's top in the window
 
 struct Act {
-    enum Kind { Palette, Clear, Drag, DragTo, Down, Move, Up, Key } kind;
+    enum Kind { Palette, Clear, Drag, DragTo, Down, Move, Up, Key, Cancel } kind;
     int element = 0, slot = 0;  // Drag: from the element's centre to the slot's; DragTo: from the element's
     int x = 0, y = 0;           // DragTo/Down/Move/Up: the board point
     TMouseButton button = mbLeft;
@@ -30,6 +30,7 @@ Act Up(int x, int y, TMouseButton b = mbLeft) { return {Act::Up, 0, 0, x, y, b};
 Act Key(TKey k) { return {Act::Key, int(k)}; }
 const Act kPalette{Act::Palette};
 const Act kClear{Act::Clear};
+const Act kCancel{Act::Cancel};
 
 int CentreX(int i) { return BoardItems[i].CentreX(); }
 int CentreY(int i) { return BoardItems[i].CentreY(); }
@@ -53,6 +54,7 @@ void Play(AppHarness& h, const Act& a) {
         case Act::Down: h.Down(a.x, a.y + kTop, a.button); break;
         case Act::Move: h.Move(a.x, a.y + kTop); break;
         case Act::Up: h.Up(a.x, a.y + kTop, a.button); break;
+        case Act::Cancel: h.Cancel(); break;
         case Act::Key:
             h.backend().Key(TKey(a.element));
             h.Frame();
@@ -115,6 +117,22 @@ INSTANTIATE_TEST_SUITE_P(
             {1}},
         Row{"Esc during a left drag puts it back; the release drops nothing",
             {kPalette, Down(60, 62), Move(50, 200), Move(40, 300), Key(kEscape), Move(42, 300), Up(40, 300)}, {1}},
+        Row{"a cancelled drag over P puts it back; the later release drops nothing",
+            {kPalette, Down(CentreX(7), CentreY(7)), Move(50, 200), Move(CentreX(SlotP), CentreY(SlotP)), kCancel,
+             Move(CentreX(SlotP), CentreY(SlotP)), Up(CentreX(SlotP), CentreY(SlotP))},
+            {1}},
+        Row{"a press on an element that is cancelled holds nothing for a later click to drop",
+            {kPalette, Down(CentreX(7), CentreY(7)), kCancel, Down(CentreX(SlotP), CentreY(SlotP)),
+             Up(CentreX(SlotP), CentreY(SlotP))},
+            {1}},
+        Row{"an element held by a click goes back when the press that carries it is cancelled",
+            {kPalette, Down(CentreX(7), CentreY(7)), Up(CentreX(7), CentreY(7)), Down(CentreX(SlotP), CentreY(SlotP)),
+             kCancel, Up(CentreX(SlotP), CentreY(SlotP))},
+            {1}},
+        Row{"a cancelled verdict drag over its cell keeps the cell empty",
+            Then(kLines, {Down(CentreX(1), CentreY(1)), Move(CentreX(SlotForward), CentreY(SlotForward)), kCancel,
+                          Up(CentreX(SlotForward), CentreY(SlotForward))}),
+            {3, 7, 14}},
         Row{"Tab and Enter during a left drag change nothing",
             Then(kLines, {Down(CentreX(2), CentreY(2)), Move(300, 250), Key(kTab), Key(kEnter), Move(400, 300),
                           Up(400, 300)}),
@@ -187,6 +205,26 @@ TEST(ExercisePreview, TheDraggedCaptionFollowsThePointerUnderTheSlots) {
     for (int y = kTop; y < kTop + 336; ++y)
         for (int x = 0; x < 640; ++x)
             ASSERT_EQ(after.pixels[y * 640 + x], before.pixels[y * 640 + x]) << "a drop on nothing shows the palette only";
+}
+
+// The frame after a cancelled drag is the frame of the same screen that never had the drag.
+TEST(ExerciseCancel, TheFrameAfterACancelledDragIsTheFrameWithoutIt) {
+    AppHarness h;
+    h.Start();
+    Play(h, kPalette);
+    h.Move(CentreX(7), CentreY(7) + kTop);
+    h.Down(CentreX(7), CentreY(7) + kTop);
+    h.Move(CentreX(SlotP), CentreY(SlotP) + kTop);
+    ASSERT_TRUE(State().Dragging);
+    h.Cancel();
+    const PixelImage cancelled = h.Frame();
+    h.Relaunch();
+    h.Start();
+    Play(h, kPalette);
+    h.Move(CentreX(SlotP), CentreY(SlotP) + kTop);
+    const PixelImage& plain = h.Frame();
+    ASSERT_EQ(cancelled.pixels.size(), plain.pixels.size());
+    EXPECT_TRUE(cancelled.pixels == plain.pixels);
 }
 
 TEST(ExerciseFailure, AMissingBoardPictureDuringADragEndsTheDragAtTheRelease) {

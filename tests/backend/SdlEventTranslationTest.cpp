@@ -66,7 +66,7 @@ SDL_Event Quit() {
 
 std::string Describe(const std::optional<Event>& e) {
     if (!e) return "nothing";
-    static const char* const kTypes[] = {"move", "down", "up", "leave", "key", "key up", "expose", "quit"};
+    static const char* const kTypes[] = {"move", "down", "up", "leave", "cancel", "key", "key up", "expose", "quit"};
     std::string out = kTypes[static_cast<int>(e->type)];
     switch (e->type) {
         case Event::Type::MouseMove:

@@ -89,6 +89,13 @@ TEST_F(Button, LooksFollowThePointerAndEveryButton) {
         {T::MouseMove, 160, 80, mbLeft, TPicButton3D::stOver, kOver},
         {T::MouseMove, 30, 30, mbLeft, TPicButton3D::stOver, kOver},
         {T::MouseMove, 150, 80, mbLeft, TPicButton3D::stNormal, kNorm},
+        // A cancelled press lets the button up to the look the pointer gives it.
+        {T::MouseMove, 30, 30, mbLeft, TPicButton3D::stOver, kOver},
+        {T::MouseDown, 30, 30, mbLeft, TPicButton3D::stDown, kDown},
+        {T::MouseCancel, 0, 0, mbLeft, TPicButton3D::stOver, kOver},
+        {T::MouseDown, 30, 30, mbLeft, TPicButton3D::stDown, kDown},
+        {T::MouseMove, 150, 80, mbLeft, TPicButton3D::stNormal, kNorm},
+        {T::MouseCancel, 0, 0, mbLeft, TPicButton3D::stNormal, kNorm},
     };
     int i = 0;
     for (const Step& s : steps) {
@@ -111,6 +118,10 @@ TEST_F(Button, OnlyTheLeftButtonClicksAndTheClickSeesThePressedLook) {
         Send(Event::Type::MouseDown, 30, 30, b);
         Send(Event::Type::MouseUp, 30, 30, b);
     }
+    // A cancelled left press is no click, and neither is the release that may still come.
+    Send(Event::Type::MouseDown, 30, 30, mbLeft);
+    Send(Event::Type::MouseCancel, 0, 0);
+    Send(Event::Type::MouseUp, 30, 30, mbLeft);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(during, TPicButton3D::stDown);
 }

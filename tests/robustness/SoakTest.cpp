@@ -1,11 +1,11 @@
 // Soak: a seeded random walk of mouse input through the real handlers (presses, moves, releases
-// and clicks of all three buttons, over every element, slot and command button, on the window's
-// surface and outside it, in any order, a button pressed while another is held, the quit button
-// included: the program is started again when it ends), with the board's invariants (Parts 2.1
-// and 2.3) checked after every event: Stage is 0, 1, 3 or 5; each filled slot holds its own kind;
-// P and Q never hold the same condition; ForwardCorrect and ConverseCorrect agree with the
-// verdict rule for the verdicts in slots 17 and 18; no drag outlives the release of the last
-// button held (ExerciseState::Violations);
+// and clicks of all three buttons, cancelled presses, over every element, slot and command
+// button, on the window's surface and outside it, in any order, a button pressed while another
+// is held, the quit button included: the program is started again when it ends), with the
+// board's invariants checked after every event: Stage is 0, 1, 3 or 5; each filled slot holds
+// its own kind; P and Q never hold the same condition; ForwardCorrect and ConverseCorrect agree
+// with the verdict rule for the verdicts in slots 17 and 18; no drag outlives the release of the
+// last button held or its cancelled press (ExerciseState::Violations);
 // and, the data files being intact, no error box.
 //
 // TAVO_SOAK_EVENTS (default kDefaultEvents) and TAVO_SOAK_SEED choose the walk;
@@ -55,7 +55,7 @@ struct Step {
 };
 
 std::string Describe(const Step& s) {
-    static const char* kTypes[] = {"move", "down", "up", "leave", "expose", "quit"};
+    static const char* kTypes[] = {"move", "down", "up", "leave", "cancel"};
     static const char* kButtons[] = {"left", "right", "middle"};
     std::ostringstream out;
     out << kTypes[static_cast<int>(s.type)] << " (" << s.x << ", " << s.y << ")";
@@ -96,10 +96,12 @@ public:
             s.type = Event::Type::MouseMove;
         } else if (roll < 70) {
             s.type = Event::Type::MouseDown;
-        } else if (roll < 97) {
+        } else if (roll < 96) {
             s.type = Event::Type::MouseUp;
-        } else {
+        } else if (roll < 98) {
             s.type = Event::Type::MouseLeave;
+        } else {
+            s.type = Event::Type::MouseCancel;
         }
         // Mostly the left button, which drags; the others to disturb it.
         const int b = Uniform(0, 9);
@@ -157,6 +159,10 @@ public:
                 held_[static_cast<int>(s.button)] = false;
                 h_.Up(s.x, s.y, s.button);
                 break;
+            case Event::Type::MouseCancel:
+                held_ = {};
+                h_.Cancel();
+                break;
             default:
                 h_.backend().Push({s.type, s.x, s.y, s.button});
                 h_.Frame();
@@ -211,7 +217,8 @@ TEST(Soak, RandomWalkKeepsTheBoardInvariants) {
             recent.push_back(std::to_string(done) + ": " + Describe(s));
             if (recent.size() > 40) recent.pop_front();
         }
-        const bool released = !walk.AnyHeld() && steps.back().type == Event::Type::MouseUp;
+        const bool released = !walk.AnyHeld() && (steps.back().type == Event::Type::MouseUp ||
+                                                   steps.back().type == Event::Type::MouseCancel);
         const std::string why = State().Violations(released);
         if (!why.empty()) {
             std::string trail;

@@ -97,6 +97,11 @@ void AppHarness::Up(int x, int y, tk::TMouseButton b) {
     Pump();
 }
 
+void AppHarness::Cancel() {
+    backend_->Cancel();
+    Pump();
+}
+
 void AppHarness::Click(int x, int y, tk::TMouseButton b) {
     Move(x, y);
     Down(x, y, b);

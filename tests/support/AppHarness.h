@@ -46,6 +46,8 @@ public:
     void Down(int x, int y, tk::TMouseButton b = tk::mbLeft);
     void Up(int x, int y, tk::TMouseButton b = tk::mbLeft);
     void Click(int x, int y, tk::TMouseButton b = tk::mbLeft);
+    // The held press cancelled, as a browser's pointercancel or a lost release gives it.
+    void Cancel();
     // The same at the middle of a control.
     void Move(const ControlBounds& c) { Move(c.CentreX(), c.CentreY()); }
     void Down(const ControlBounds& c) { Down(c.CentreX(), c.CentreY()); }

@@ -34,6 +34,10 @@ public:
         g_log.push_back(Name + ":click");
         TControl::Click();
     }
+    void MouseCancel() override {
+        g_log.push_back(Name + ":cancel");
+        TControl::MouseCancel();
+    }
     void MouseEnter() override { g_log.push_back(Name + ":enter"); }
     void MouseLeave() override { g_log.push_back(Name + ":leave"); }
 
@@ -84,6 +88,7 @@ TEST_P(DispatcherTest, RoutesEvents) {
             case Event::Type::MouseDown: m.Press(st.button, st.x, st.y); break;
             case Event::Type::MouseUp: m.Release(st.button, st.x, st.y); break;
             case Event::Type::MouseLeave: m.LeaveWindow(); break;
+            case Event::Type::MouseCancel: m.Cancel(); break;
             default: break;
         }
     }
@@ -127,7 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
                {"a:enter", "a:downL(10,10)", "a:leave", "a:move(290,10)", "a:upL(290,10)"}},
         Script{"a press on the form's surface keeps the capture for the form, click included",
                {{T::MouseDown, 100, 95}, {T::MouseMove, 20, 20}, {T::MouseUp, 20, 20}},
-               {"form:down", "a:enter", "form:move(20,20)", "form:click", "form:up"}}),
+               {"form:down", "a:enter", "form:move(20,20)", "form:click", "form:up"}},
+        Script{"a cancelled press tells the holder once and ends the capture, with no click or release",
+               {{T::MouseDown, 20, 20}, {T::MouseDown, 25, 25, mbRight}, {T::MouseCancel, 0, 0},
+                {T::MouseCancel, 0, 0}, {T::MouseMove, 130, 20}, {T::MouseUp, 130, 20}, {T::MouseUp, 130, 20, mbRight}},
+               {"a:enter", "a:downL(10,10)", "a:downR(15,15)", "a:cancel", "a:leave", "c:enter", "c:move(10,10)",
+                "c:upL(10,10)", "c:upR(10,10)"}},
+        Script{"a cancel with no button held does nothing; the next press clicks as usual",
+               {{T::MouseMove, 20, 20}, {T::MouseCancel, 0, 0}, {T::MouseDown, 20, 20}, {T::MouseUp, 20, 20}},
+               {"a:enter", "a:move(10,10)", "a:downL(10,10)", "a:click", "a:upL(10,10)"}},
+        Script{"a cancelled press on the form's surface gives no click",
+               {{T::MouseDown, 100, 95}, {T::MouseCancel, 0, 0}, {T::MouseUp, 100, 95}},
+               {"form:down", "form:up"}}),
     [](const auto& info) { return "script" + std::to_string(info.index); });
 
 // A handler may hide, disable, destroy or replace the control it belongs to; the dispatcher

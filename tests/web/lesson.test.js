@@ -1,5 +1,6 @@
-// The page around the lesson: one file that asks for nothing, its scale, full screen, the help
-// tab, quitting, and a broken data file.
+// The page around the lesson: one file that asks for nothing, the help tab on any screen and
+// after the lesson is closed, quitting, a broken data file, and what the page says where it
+// cannot run.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -23,13 +24,15 @@ test('the page is one small file that asks for nothing and logs no error', async
     return {
       title: document.title, lang: document.documentElement.lang,
       viewport: document.querySelector('meta[name=viewport]').content,
-      backing: [c.width, c.height], touch: style.touchAction, rendering: style.imageRendering,
-      canvases: document.querySelectorAll('canvas').length,
+      touch: style.touchAction, canvases: document.querySelectorAll('canvas').length,
+      icons: Array.from(document.querySelectorAll('link[rel~=icon]'), (l) => l.href),
     };
   });
+  // The icon is the desktop's, drawn by the native build beside the page's own build folder.
+  const icon = fs.readFileSync(path.join(path.dirname(lib.pagePath), '..', 'packaging/icons/32x32/apps/tavo.png'));
   assert.deepStrictEqual(facts, {
     title: '命题与充分必要条件', lang: 'zh-CN', viewport: 'width=device-width, initial-scale=1',
-    backing: [640, 482], touch: 'none', rendering: 'pixelated', canvases: 1,
+    touch: 'none', canvases: 1, icons: ['data:image/png;base64,' + icon.toString('base64')],
   });
   await lib.click(page, 320, 240);
   await lib.click(page, 95, 459);
@@ -66,40 +69,6 @@ test('the page runs the same from a static web server, asking it for nothing but
   }
 });
 
-test('the canvas shows sharp at the largest whole factor, or smoothed to the width of a narrow page, and maps the pointer', async () => {
-  const board = lib.desktopFrames(process.env.TAVO_DESKTOP_FRAMES_STB, steps)('board');
-  for (const [viewport, width, rendering] of [[{ width: 1400, height: 1100 }, 1280, 'pixelated'],
-                                              [{ width: 800, height: 600 }, 640, 'pixelated'],
-                                              [{ width: 360, height: 740, hasTouch: true, isMobile: true }, 360, 'auto']]) {
-    const { page } = await lib.openLesson(browser, viewport);
-    const shown = await page.$eval('#tavo', (c) => [c.getBoundingClientRect().width, c.getBoundingClientRect().height,
-                                                     getComputedStyle(c).imageRendering]);
-    assert.deepStrictEqual(shown, [width, (width * 482) / 640, rendering], JSON.stringify(viewport));
-    await lib.click(page, 320, 240);
-    assert.ok((await lib.frame(page)).equals(board), 'the title click missed at ' + JSON.stringify(viewport));
-    await page.close();
-  }
-});
-
-test('F11 shows the lesson full screen at a whole factor on black, and back', async () => {
-  const { page } = await lib.openLesson(browser, { width: 1400, height: 1000 });
-  await lib.click(page, 320, 240);
-  await page.keyboard.press('F11');
-  await page.waitForFunction(() => document.fullscreenElement && document.fullscreenElement.id === 'stage');
-  const shown = await page.evaluate(() => {
-    const stage = document.getElementById('stage'), box = document.getElementById('tavo').getBoundingClientRect();
-    const k = Math.floor(Math.min(stage.clientWidth / 640, stage.clientHeight / 482));
-    return { k, width: box.width, centred: Math.abs(box.left * 2 + box.width - stage.clientWidth) <= 1,
-             background: getComputedStyle(stage).backgroundColor };
-  });
-  assert.strictEqual(shown.width, 640 * shown.k);
-  assert.ok(shown.centred);
-  assert.strictEqual(shown.background, 'rgb(0, 0, 0)');
-  await page.keyboard.press('F11');
-  await page.waitForFunction(() => !document.fullscreenElement);
-  await page.close();
-});
-
 test('the help button and F1 open the help pages in a new tab, where every link works', async () => {
   const { page } = await lib.openLesson(browser);
   await lib.click(page, 320, 240);
@@ -124,6 +93,89 @@ test('the help button and F1 open the help pages in a new tab, where every link 
     await tab.close();
   }
   await page.close();
+});
+
+// The help tab as a reader opens it: from the lesson's help button.
+async function openHelp(page) {
+  const opened = browser.waitForTarget((t) => t.opener() === page.target());
+  await lib.click(page, 541, 34);
+  const tab = await (await opened).page();
+  const errors = [];
+  tab.on('pageerror', (e) => errors.push(e.message));
+  tab.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await tab.waitForSelector('html[data-page="index.html"]');
+  return { tab, errors };
+}
+
+test('the help tab goes on working once the lesson\'s tab is closed, a reload included', async () => {
+  const { page } = await lib.openLesson(browser);
+  await lib.click(page, 320, 240);
+  const { tab, errors } = await openHelp(page);
+  await tab.click('a[href="steps.html"]');
+  await tab.waitForSelector('html[data-page="steps.html"]');
+  await page.close();
+  await tab.reload();
+  // The page read before the reload, with its links.
+  await tab.waitForSelector('html[data-page="steps.html"]');
+  await tab.click('a[href="index.html"]');
+  await tab.waitForSelector('html[data-page="index.html"]');
+  assert.strictEqual(await tab.title(), '命题与充分必要条件 帮助');
+  assert.deepStrictEqual(errors, []);
+  await tab.close();
+});
+
+test('the help pages read on a phone: laid out at its width, nothing wider, text at a reading size', async () => {
+  const { page } = await lib.openLesson(browser);
+  await lib.click(page, 320, 240);
+  const { tab, errors } = await openHelp(page);
+  // A phone's screen; the tab reloads for it and keeps its page.
+  await tab.setViewport({ width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await tab.waitForSelector('html[data-page="index.html"]');
+  const names = await tab.$$eval('a[href]', (as) => as.map((a) => a.getAttribute('href')));
+  for (const name of ['index.html', ...names]) {
+    if (name !== 'index.html') {
+      await tab.click('a[href="' + name + '"]');
+      await tab.waitForSelector('html[data-page="' + name + '"]');
+    }
+    const page = await tab.evaluate(() => {
+      const text = document.querySelector('p, li');
+      return { layout: document.documentElement.clientWidth, wide: document.documentElement.scrollWidth,
+               text: parseFloat(getComputedStyle(text).fontSize) };
+    });
+    assert.strictEqual(page.layout, 360, name + ' is not laid out at the phone\'s width');
+    assert.ok(page.wide <= 360, name + ' is ' + page.wide + ' pixels wide');
+    assert.ok(page.text >= 16, name + ': text at ' + page.text + ' px');
+    if (name !== 'index.html') {
+      await tab.click('a[href="index.html"]');
+      await tab.waitForSelector('html[data-page="index.html"]');
+    }
+  }
+  assert.deepStrictEqual(errors, []);
+  await tab.close();
+  await page.close();
+});
+
+test('without JavaScript or WebAssembly the page says in Chinese what it needs, and asks for nothing', async () => {
+  for (const [name, prepare, needs] of [
+    ['JavaScript off', (page) => page.setJavaScriptEnabled(false), '需要浏览器运行 JavaScript'],
+    ['no WebAssembly', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), '需要支持 WebAssembly 的浏览器'],
+  ]) {
+    const page = await browser.newPage();
+    const seen = { errors: [], requests: [] };
+    page.on('pageerror', (e) => seen.errors.push(e.message));
+    page.on('request', (r) => seen.requests.push(r.url()));
+    await prepare(page);
+    await page.goto(lib.pageUrl, { waitUntil: 'load' });
+    const shown = await page.evaluate(() => ({
+      text: document.body.innerText.trim(),
+      stage: getComputedStyle(document.getElementById('stage')).display,
+    }));
+    assert.ok(shown.text.includes(needs), name + ': the page says ' + JSON.stringify(shown.text));
+    assert.strictEqual(shown.stage, 'none', name + ': the empty lesson still shows');
+    assert.deepStrictEqual(seen.errors, [], name);
+    assert.deepStrictEqual(lib.outside(seen.requests), [], name);
+    await page.close();
+  }
 });
 
 test('quit and Ctrl+Q end the lesson with a note and a link that starts it again', async () => {

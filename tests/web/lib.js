@@ -16,14 +16,17 @@ function scratch(name) {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'tavo-web-' + name + '-'));
 }
 
-async function launch() {
+// More flags may be given, such as a screen's own device pixel ratio
+// (--force-device-scale-factor=N), which lays pages out in device pixels as a real screen of
+// that ratio does; a viewport's emulated ratio places boxes on whole CSS pixels instead.
+async function launch(flags = []) {
   const profile = scratch('profile');
   const browser = await puppeteer.launch({
     executablePath: process.env.TAVO_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
     args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run'],
+           '--disable-component-update', '--disable-sync', '--no-first-run', ...flags],
   });
   browser.profile = profile;
   return browser;
@@ -48,6 +51,14 @@ async function openLesson(browser, viewport = { width: 900, height: 700, hasTouc
   await page.goto(pageUrl + hash);
   await page.waitForSelector('html[data-tavo=running]');
   return { page, seen };
+}
+
+// The lesson opened and started, with the palette of conditions shown.
+async function openPalette(browser, viewport) {
+  const opened = await openLesson(browser, viewport);
+  await click(opened.page, 320, 240);
+  await click(opened.page, 95, 459);
+  return opened;
 }
 
 // The page point at the middle of the lesson's pixel (x, y), wherever and however large the
@@ -119,15 +130,58 @@ function outside(urls) {
   return urls.filter((u) => u !== pageUrl && !/^(data|blob):/.test(u));
 }
 
-// The canvas's pixels, RGBA, as the lesson drew them.
+// The lesson's frame, RGBA, as the program presented it to the page.
 async function frame(page) {
-  const data = await page.$eval('#tavo', (c) => {
-    const pixels = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  const data = await page.evaluate(() => {
+    const pixels = TavoWeb.frame.getContext('2d').getImageData(0, 0, TavoWeb.width, TavoWeb.height).data;
     let s = '';
     for (let i = 0; i < pixels.length; i += 0x8000) s += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
     return btoa(s);
   });
   return Buffer.from(data, 'base64');
+}
+
+// The canvas's box on the page in device pixels: [left, top, width, height].
+async function deviceBox(page) {
+  return page.$eval('#tavo', (c) => {
+    const r = c.getBoundingClientRect(), k = window.devicePixelRatio;
+    return [r.left * k, r.top * k, r.width * k, r.height * k];
+  });
+}
+
+// Compares pixels with the lesson's frame enlarged by a whole factor, each frame pixel a square:
+// the screen's device pixels inside box (a screenshot, as the page shows them), or with no box
+// the canvas's own store at the factor it holds. Gives the factor, the pixels that differ and the
+// colour of the screen's top-left pixel.
+async function againstFrame(page, box, factor) {
+  const png = box ? await page.screenshot({ encoding: 'base64', captureBeyondViewport: false }) : null;
+  return page.evaluate(async (png, box, factor) => {
+    let shown, width, corner = null;
+    if (png) {
+      const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+                                             { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const screen = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+      screen.drawImage(bitmap, 0, 0);
+      corner = Array.from(screen.getImageData(0, 0, 1, 1).data.subarray(0, 3));
+      width = box[2];
+      shown = screen.getImageData(box[0], box[1], box[2], box[3]).data;
+    } else {
+      const c = document.getElementById('tavo');
+      factor = c.width / TavoWeb.width;
+      if (c.height !== TavoWeb.height * factor) return { factor: -1 };
+      width = c.width;
+      shown = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    }
+    const frame = TavoWeb.frame.getContext('2d').getImageData(0, 0, TavoWeb.width, TavoWeb.height).data;
+    let differ = 0;
+    for (let i = 0; i < shown.length; i += 4) {
+      const x = (i / 4) % width, y = Math.floor(i / 4 / width);
+      const j = (Math.floor(y / factor) * TavoWeb.width + Math.floor(x / factor)) * 4;
+      if (shown[i] !== frame[j] || shown[i + 1] !== frame[j + 1] || shown[i + 2] !== frame[j + 2]) differ++;
+    }
+    return { factor, differ, corner };
+  }, png, box, factor);
 }
 
 // The desktop program's frames for a steps file, written by a native tool into a scratch folder;
@@ -138,5 +192,5 @@ function desktopFrames(tool, stepsFile, options = []) {
   return (name) => fs.readFileSync(path.join(folder, name + '.rgba'));
 }
 
-module.exports = { pagePath, pageUrl, launch, close, outside, openLesson, at, click, move, drag, touchDrag, key, runSteps, frame,
-                   desktopFrames, lessonWidth, lessonHeight };
+module.exports = { pagePath, pageUrl, launch, close, outside, openLesson, openPalette, at, click, move, drag, touchDrag, key, runSteps, frame,
+                   deviceBox, againstFrame, desktopFrames, lessonWidth, lessonHeight };

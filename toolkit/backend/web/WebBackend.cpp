@@ -78,13 +78,13 @@ TKey KeyNamed(const char* name) {
 
 using namespace tk;
 
-// The page's pointer events, in the lesson's pixels: kind 0 move, 1 press, 2 release, 3 leave;
-// button as the DOM numbers it (0 left, 1 middle, 2 right).
+// The page's pointer events, in the lesson's pixels: kind 0 move, 1 press, 2 release, 3 leave,
+// 4 the held press cancelled; button as the DOM numbers it (0 left, 1 middle, 2 right).
 extern "C" EMSCRIPTEN_KEEPALIVE void tavo_web_pointer(int kind, int x, int y, int button) {
     if (!g_backend) return;
     static constexpr Event::Type kTypes[] = {Event::Type::MouseMove, Event::Type::MouseDown, Event::Type::MouseUp,
-                                             Event::Type::MouseLeave};
-    if (kind < 0 || kind > 3) return;
+                                             Event::Type::MouseLeave, Event::Type::MouseCancel};
+    if (kind < 0 || kind > 4) return;
     Event e{kTypes[kind], x, y};
     e.button = button == 2 ? mbRight : button == 1 ? mbMiddle : mbLeft;
     g_backend->Push(e);

@@ -1,12 +1,26 @@
-// The browser backend's page side: the canvas, its scale, pointer and key events, full screen.
-// Each event is handed to the program and handled at once (Module.tavoPump).
+// The browser backend's page side: the canvas, its fit to the page, pointer and key events, full
+// screen. Each event is handed to the program and handled at once (Module.tavoPump).
 var TavoWeb = {
+  // A whole factor of device pixels is taken when it shows the lesson at least this share of
+  // the largest size that fits: every pixel sharp matters more than the last fifth of the size.
+  wholeShare: 0.8,
+  // The pointer event kinds of tavo_web_pointer.
+  kinds: { move: 0, press: 1, release: 2, leave: 3, cancel: 4 },
+
   canvas: null,
-  stage: null,
   context: null,
+  stage: null,
+  // The lesson's own pixels: the frame as the program presents it, kept apart from the canvas
+  // on the page, which shows it at a whole factor.
+  frame: null,
+  frameContext: null,
   image: null,
   width: 0,
   height: 0,
+  // Device pixels per lesson pixel in the canvas on the page.
+  backing: 0,
+  // The buttons the lesson was told are down, as the DOM's buttons bits (1 left, 2 right, 4 middle).
+  held: 0,
 
   open: function (width, height) {
     var canvas = document.getElementById('tavo');
@@ -15,16 +29,17 @@ var TavoWeb = {
     this.stage = canvas.parentElement;
     this.width = width;
     this.height = height;
-    canvas.width = width;
-    canvas.height = height;
-    this.context = canvas.getContext('2d', { alpha: false });
-    this.image = this.context.createImageData(width, height);
+    this.frame = document.createElement('canvas');
+    this.frame.width = width;
+    this.frame.height = height;
+    this.frameContext = this.frame.getContext('2d', { alpha: false });
+    this.image = this.frameContext.createImageData(width, height);
     this.listen();
     this.fit();
     return 1;
   },
 
-  // Only the changed rectangle is converted and put on the canvas.
+  // Only the changed rectangle is converted, put into the frame and shown.
   present: function (pixels, pitch, left, top, right, bottom) {
     var data = this.image.data;
     var words = HEAPU32;
@@ -40,7 +55,20 @@ var TavoWeb = {
         data[to++] = 255;
       }
     }
-    this.context.putImageData(this.image, 0, 0, left, top, right - left, bottom - top);
+    this.frameContext.putImageData(this.image, 0, 0, left, top, right - left, bottom - top);
+    this.show(left, top, right, bottom);
+    // The page around the lesson takes the colour of the picture's corner.
+    if (left === 0 && top === 0) {
+      var colour = 'rgb(' + data[0] + ',' + data[1] + ',' + data[2] + ')';
+      if (this.stage.style.backgroundColor !== colour) this.stage.style.backgroundColor = colour;
+    }
+  },
+
+  // Copies part of the frame to the canvas on the page, each pixel a square of whole device pixels.
+  show: function (left, top, right, bottom) {
+    var k = this.backing;
+    this.context.drawImage(this.frame, left, top, right - left, bottom - top, left * k, top * k,
+                           (right - left) * k, (bottom - top) * k);
   },
 
   setCursor: function (hand) {
@@ -57,19 +85,47 @@ var TavoWeb = {
     else if (!on && document.fullscreenElement) document.exitFullscreen().catch(function () {});
   },
 
-  // The largest whole factor that fits; on a page narrower than the lesson, the page's width.
+  // The lesson as large as fits the stage both ways, counted in the screen's own pixels. Where a
+  // whole factor of device pixels reaches the share above, it shows at that factor, every pixel
+  // sharp. Otherwise it fills the fit from a canvas drawn at the next whole factor up, which the
+  // browser smooths down: strokes stay whole pixels wide before the one smoothing step, so the
+  // characters stay crisp where a smoothed enlargement would blur them. Centred on whole device
+  // pixels either way.
   fit: function () {
-    var full = this.fullScreen();
-    var room = full ? this.stage : document.documentElement;
-    var w = room.clientWidth, h = full ? room.clientHeight : window.innerHeight;
-    var factor = Math.max(1, Math.floor(Math.min(w / this.width, h / this.height)));
-    var cssWidth = this.width * factor;
-    if (w < this.width) cssWidth = w;
-    // Whole factors keep every pixel sharp; shrunk, dropping whole rows would break the
-    // characters apart, so the browser smooths instead.
-    this.canvas.style.imageRendering = cssWidth < this.width ? 'auto' : '';
-    this.canvas.style.width = cssWidth + 'px';
-    this.canvas.style.height = (cssWidth * this.height) / this.width + 'px';
+    var ratio = window.devicePixelRatio || 1;
+    var roomWidth = Math.floor(this.stage.clientWidth * ratio);
+    var roomHeight = Math.floor(this.stage.clientHeight * ratio);
+    var most = Math.min(roomWidth / this.width, roomHeight / this.height);
+    var whole = Math.floor(most);
+    var sharp = whole >= 1 && whole >= this.wholeShare * most;
+    var width = sharp ? this.width * whole : Math.min(roomWidth, Math.round(this.width * most));
+    var height = sharp ? this.height * whole : Math.min(roomHeight, Math.round(this.height * most));
+    var style = this.canvas.style;
+    style.width = width / ratio + 'px';
+    style.height = height / ratio + 'px';
+    style.left = Math.floor((roomWidth - width) / 2) / ratio + 'px';
+    style.top = Math.floor((roomHeight - height) / 2) / ratio + 'px';
+    style.imageRendering = sharp ? 'pixelated' : 'auto';
+    var backing = sharp ? whole : Math.max(1, Math.ceil(most));
+    if (backing === this.backing) return;
+    this.backing = backing;
+    this.canvas.width = this.width * backing;
+    this.canvas.height = this.height * backing;
+    this.context = this.canvas.getContext('2d', { alpha: false });
+    this.context.imageSmoothingEnabled = false;
+    this.show(0, 0, this.width, this.height);
+  },
+
+  // A zoom or a move to another screen changes the device pixel ratio, not always the size.
+  watchRatio: function () {
+    var self = this;
+    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    var changed = function () {
+      query.removeEventListener('change', changed);
+      self.fit();
+      self.watchRatio();
+    };
+    query.addEventListener('change', changed);
   },
 
   // The lesson's pixel under a pointer event, from the canvas's box on screen.
@@ -79,36 +135,83 @@ var TavoWeb = {
             Math.floor(((e.clientY - box.top) * this.height) / box.height)];
   },
 
-  // The lesson has one pointer, as the desktop has one mouse: a second finger is not another press.
-  pointer: function (kind, e) {
-    if (!e.isPrimary) return;
-    var p = this.point(e);
-    Module._tavo_web_pointer(kind, p[0], p[1], e.button < 0 ? 0 : e.button);
+  // The DOM's buttons bit of a DOM button number.
+  bit: function (button) {
+    return button === 2 ? 2 : button === 1 ? 4 : 1;
+  },
+
+  send: function (kind, e, button) {
+    var p = e ? this.point(e) : [0, 0];
+    Module._tavo_web_pointer(kind, p[0], p[1], button > 0 ? button : 0);
+  },
+
+  press: function (e, button) {
+    this.held |= this.bit(button);
+    this.send(this.kinds.press, e, button);
+  },
+
+  release: function (e, button) {
+    this.held &= ~this.bit(button);
+    this.send(this.kinds.release, e, button);
+  },
+
+  // The held press ends without its release: the element it carries goes back. For a touch the
+  // browser cancels, the page losing the focus or being hidden, and a pointer that comes back
+  // with its buttons up while the lesson still counts one held.
+  cancel: function () {
+    if (!this.held) return;
+    this.held = 0;
+    this.send(this.kinds.cancel, null, 0);
+    Module.tavoPump();
   },
 
   listen: function () {
     var self = this, canvas = this.canvas;
+    // The lesson has one pointer, as the desktop has one mouse: a second finger is not another press.
     canvas.addEventListener('pointerdown', function (e) {
       e.preventDefault();
       if (!e.isPrimary) return;
+      // A press begins with every button up: one the lesson still counts was lost.
+      if (self.held) self.cancel();
       canvas.focus();
       // Like the desktop's mouse capture: the rest of the press comes here wherever it goes.
       canvas.setPointerCapture(e.pointerId);
       // A finger or pen has no hover: it arrives where it presses.
-      if (e.pointerType !== 'mouse') self.pointer(0, e);
-      self.pointer(1, e);
+      if (e.pointerType !== 'mouse') self.send(self.kinds.move, e, 0);
+      self.press(e, e.button);
       Module.tavoPump();
     });
-    [['pointermove', 0], ['pointerup', 2], ['pointercancel', 2]].forEach(function (pair) {
-      canvas.addEventListener(pair[0], function (e) {
-        self.pointer(pair[1], e);
-        Module.tavoPump();
-      });
+    canvas.addEventListener('pointermove', function (e) {
+      if (!e.isPrimary) return;
+      if (self.held && e.buttons === 0) self.cancel();
+      // A mouse button pressed or let go while another is held comes as a move with its button.
+      if (e.button >= 0 && e.pointerType === 'mouse') {
+        if (e.buttons & self.bit(e.button)) self.press(e, e.button);
+        else self.release(e, e.button);
+      } else {
+        self.send(self.kinds.move, e, 0);
+      }
+      Module.tavoPump();
+    });
+    canvas.addEventListener('pointerup', function (e) {
+      if (!e.isPrimary) return;
+      self.release(e, e.button);
+      Module.tavoPump();
+    });
+    canvas.addEventListener('pointercancel', function (e) {
+      if (e.isPrimary) self.cancel();
+    });
+    canvas.addEventListener('pointerover', function (e) {
+      if (e.isPrimary && self.held && e.buttons === 0) self.cancel();
     });
     canvas.addEventListener('pointerleave', function (e) {
-      if (canvas.hasPointerCapture(e.pointerId)) return;
-      self.pointer(3, e);
+      if (!e.isPrimary || canvas.hasPointerCapture(e.pointerId)) return;
+      self.send(self.kinds.leave, e, 0);
       Module.tavoPump();
+    });
+    window.addEventListener('blur', function () { self.cancel(); });
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) self.cancel();
     });
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     ['keydown', 'keyup'].forEach(function (type) {
@@ -122,6 +225,7 @@ var TavoWeb = {
       });
     });
     window.addEventListener('resize', function () { self.fit(); });
+    this.watchRatio();
     document.addEventListener('fullscreenchange', function () {
       self.fit();
       Module._tavo_web_expose();
