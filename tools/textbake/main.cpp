@@ -4,6 +4,7 @@
 // source holding the bytes BakedTextEngine reads.
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -11,7 +12,7 @@
 #include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "board/BoardGeometry.h"
-#include "tests/support/AppHarness.h"
+#include "tools/headless/HeadlessProgram.h"
 #include "toolkit/Image.h"
 #include "toolkit/text/BakedText.h"
 
@@ -71,15 +72,17 @@ std::size_t ExploreExercise(tk::TImage& board, const std::string& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: textbake OUTPUT.cpp\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: textbake OUTPUT.cpp BUILD_FOLDER\n");
         return 2;
     }
     tk::text::TextRecorder recorder(tk::text::CurrentEngine());
     tk::text::UseEngine(&recorder);
     std::size_t states = 0;
     {
-        AppHarness app;
+        // The build's own data folder and fonts: the bake only reads them.
+        const std::filesystem::path build = argv[2];
+        HeadlessProgram app(build, build / "fonts");
         app.Start();
         for (const ControlBounds& b : {kPaletteButtonBounds, kClearButtonBounds, kHelpButtonBounds, kQuitButtonBounds})
             app.Move(b);
