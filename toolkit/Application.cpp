@@ -90,9 +90,9 @@ void TApplication::Dispatch(const Event& e) {
     try {
         MouseDispatcher& mouse = mainForm_->Mouse();
         switch (e.type) {
-            case Event::Type::MouseMove: mouse.Move(e.x, e.y); break;
-            case Event::Type::MouseDown: mouse.Press(e.button, e.x, e.y); break;
-            case Event::Type::MouseUp: mouse.Release(e.button, e.x, e.y); break;
+            case Event::Type::MouseMove: mouse.Move(e.x, e.y, e.shift); break;
+            case Event::Type::MouseDown: mouse.Press(e.button, e.x, e.y, e.shift); break;
+            case Event::Type::MouseUp: mouse.Release(e.button, e.x, e.y, e.shift); break;
             case Event::Type::MouseLeave: mouse.LeaveWindow(); break;
             case Event::Type::KeyDown: mainForm_->Keys().Press(e.key, e.shift, e.repeat); break;
             case Event::Type::KeyUp: mainForm_->Keys().Release(e.key); break;

@@ -17,6 +17,7 @@ struct Event {
     TMouseButton button = mbLeft;
     // KeyDown and KeyUp; repeat (KeyDown only) marks the copies a held key sends.
     TKey key = kNone;
+    // The modifier keys held with a key press or a mouse event.
     TShiftState shift = 0;
     bool repeat = false;
 };

@@ -79,11 +79,16 @@ var TavoWeb = {
             Math.floor(((e.clientY - box.top) * this.height) / box.height)];
   },
 
+  // Shift, Ctrl and Alt held with an event, 1 or 0 each; the Meta key counts as Alt.
+  modifiers: function (e) {
+    return [e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0, e.altKey || e.metaKey ? 1 : 0];
+  },
+
   // The lesson has one pointer, as the desktop has one mouse: a second finger is not another press.
   pointer: function (kind, e) {
     if (!e.isPrimary) return;
-    var p = this.point(e);
-    Module._tavo_web_pointer(kind, p[0], p[1], e.button < 0 ? 0 : e.button);
+    var p = this.point(e), m = this.modifiers(e);
+    Module._tavo_web_pointer(kind, p[0], p[1], e.button < 0 ? 0 : e.button, m[0], m[1], m[2]);
   },
 
   listen: function () {
@@ -116,7 +121,7 @@ var TavoWeb = {
         if (!self.canvas.isConnected) return;
         var taken = Module.ccall('tavo_web_key', 'number',
                                  ['string', 'number', 'number', 'number', 'number', 'number'],
-                                 [e.key, e.shiftKey, e.ctrlKey, e.altKey || e.metaKey, e.repeat, type === 'keyup']);
+                                 [e.key].concat(self.modifiers(e), [e.repeat, type === 'keyup']));
         if (taken) e.preventDefault();
         Module.tavoPump();
       });
