@@ -21,7 +21,7 @@ suites=(libgtest-dev libbenchmark-dev)
 real_windows=(xvfb xdotool x11-utils imagemagick)
 test_only=(
   clang libclang-rt-14-dev
-  xfonts-base pango1.0-tools
+  xfonts-base pango1.0-tools libxfixes-dev
   openbox xchm
   desktop-file-utils appstream dpkg-dev file
 )

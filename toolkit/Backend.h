@@ -34,7 +34,8 @@ struct WindowSpec {
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Opens the window centred and borderless; false when no window can be opened.
+    // Opens the window centred and borderless, showing the default cursor; false when no window
+    // can be opened.
     virtual bool OpenWindow(const WindowSpec& request) = 0;
     // Takes the next pending event without waiting; false when none is pending.
     virtual bool PollEvent(Event& out) = 0;
