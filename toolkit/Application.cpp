@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 #include "toolkit/Form.h"
@@ -61,6 +62,27 @@ std::string TApplication::BoxMessage(const std::string& message) {
 }
 
 void TApplication::HandleException(const std::exception& e) {
+    // The box comes up over what the failed handler drew before it failed: the frame is
+    // presented first, as after any handler, also when the handler ran inside a paint that the
+    // box holds up. A paint that fails on the way is the next error.
+    std::exception_ptr paintFailure;
+    if (mainForm_ && windowOpen_) {
+        try {
+            mainForm_->UpdateNow();
+        } catch (const std::exception&) {
+            paintFailure = std::current_exception();
+        }
+    }
+    Report(e);
+    if (!paintFailure) return;
+    try {
+        std::rethrow_exception(paintFailure);
+    } catch (const std::exception& next) {
+        HandleException(next);
+    }
+}
+
+void TApplication::Report(const std::exception& e) {
     const std::string title = Title();
     const std::string message = BoxMessage(e.what());
     if (reporter_) {
