@@ -100,14 +100,26 @@ Started Spawn(const std::string& viewer, const std::string& path) {
 
 }  // namespace
 
-HelpViewer::~HelpViewer() {
-    if (process_ >= 0) close(process_);
-}
+// The viewer's process as Spawn started it: the handle stays valid after the process ends; it is
+// -1 where the system gives none, so that each request starts a viewer. The process number names
+// its windows.
+struct HelpViewer::Viewer {
+    explicit Viewer(Started s) : process(s) {}
+    ~Viewer() {
+        if (process.handle >= 0) close(process.handle);
+    }
+    Viewer(const Viewer&) = delete;
+    Viewer& operator=(const Viewer&) = delete;
+    Started process;
+};
+
+HelpViewer::HelpViewer() = default;
+HelpViewer::~HelpViewer() = default;
 
 bool HelpViewer::Running() const {
-    if (process_ < 0) return false;
+    if (!viewer_ || viewer_->process.handle < 0) return false;
     // The handle becomes readable when the process ends.
-    pollfd ended{process_, POLLIN, 0};
+    pollfd ended{viewer_->process.handle, POLLIN, 0};
     return poll(&ended, 1, 0) == 0;
 }
 
@@ -115,12 +127,10 @@ void HelpViewer::Open(const std::string& chmPath, const std::string& htmlPath) {
     // A second viewer beside the open one would only be in the way; the open one may be hidden
     // behind other windows, though.
     if (Running()) {
-        if (tk::Application) tk::Application->RaiseWindowOf(processId_);
+        if (tk::Application) tk::Application->RaiseWindowOf(viewer_->process.id);
         return;
     }
-    if (process_ >= 0) close(process_);
-    process_ = -1;
-    processId_ = 0;
+    viewer_.reset();
     std::string program = FindOnPath({"xchm", "kchmviewer"}), file = chmPath;
     // Most desktops have no CHM viewer but a browser, which shows the pages themselves.
     if (program.empty() && access(htmlPath.c_str(), R_OK) == 0) {
@@ -128,9 +138,7 @@ void HelpViewer::Open(const std::string& chmPath, const std::string& htmlPath) {
         file = htmlPath;
     }
     if (!program.empty()) {
-        const Started started = Spawn(program, file);
-        process_ = started.handle;
-        processId_ = started.id;
+        viewer_ = std::make_unique<Viewer>(Spawn(program, file));
         return;
     }
     throw tk::Exception("显示帮助需要 CHM 帮助查看程序或网页浏览器，请安装 xchm");

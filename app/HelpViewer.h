@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 // Shows the help at its default topic without waiting: the compiled help file in the first CHM
@@ -7,7 +8,7 @@
 // reused: while it runs, asking again brings it to the front, or does nothing where it cannot.
 class HelpViewer {
 public:
-    HelpViewer() = default;
+    HelpViewer();
     HelpViewer(const HelpViewer&) = delete;
     HelpViewer& operator=(const HelpViewer&) = delete;
     // Leaves the viewer open.
@@ -20,9 +21,7 @@ public:
     bool Running() const;
 
 private:
-    // A handle on the viewer's process that stays valid after it ends; -1 when none is held,
-    // and also where the system gives no such handle, so that each request starts a viewer.
-    int process_ = -1;
-    // Its process number, which names its windows.
-    int processId_ = 0;
+    // What the platform keeps of the viewer it started last; none before the first.
+    struct Viewer;
+    std::unique_ptr<Viewer> viewer_;
 };

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 #include "toolkit/Form.h"
@@ -61,6 +62,27 @@ std::string TApplication::BoxMessage(const std::string& message) {
 }
 
 void TApplication::HandleException(const std::exception& e) {
+    // The box comes up over what the failed handler drew before it failed: the frame is
+    // presented first, as after any handler, also when the handler ran inside a paint that the
+    // box holds up. A paint that fails on the way is the next error.
+    std::exception_ptr paintFailure;
+    if (mainForm_ && windowOpen_) {
+        try {
+            mainForm_->UpdateNow();
+        } catch (const std::exception&) {
+            paintFailure = std::current_exception();
+        }
+    }
+    Report(e);
+    if (!paintFailure) return;
+    try {
+        std::rethrow_exception(paintFailure);
+    } catch (const std::exception& next) {
+        HandleException(next);
+    }
+}
+
+void TApplication::Report(const std::exception& e) {
     const std::string title = Title();
     const std::string message = BoxMessage(e.what());
     if (reporter_) {
@@ -94,9 +116,9 @@ void TApplication::Dispatch(const Event& e) {
     try {
         MouseDispatcher& mouse = mainForm_->Mouse();
         switch (e.type) {
-            case Event::Type::MouseMove: mouse.Move(e.x, e.y); break;
-            case Event::Type::MouseDown: mouse.Press(e.button, e.x, e.y); break;
-            case Event::Type::MouseUp: mouse.Release(e.button, e.x, e.y); break;
+            case Event::Type::MouseMove: mouse.Move(e.x, e.y, e.shift); break;
+            case Event::Type::MouseDown: mouse.Press(e.button, e.x, e.y, e.shift); break;
+            case Event::Type::MouseUp: mouse.Release(e.button, e.x, e.y, e.shift); break;
             case Event::Type::MouseLeave: mouse.LeaveWindow(); break;
             case Event::Type::MouseCancel: mouse.Cancel(); break;
             case Event::Type::KeyDown: mainForm_->Keys().Press(e.key, e.shift, e.repeat); break;

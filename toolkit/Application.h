@@ -75,6 +75,8 @@ public:
 
 private:
     void AdoptMainForm(std::unique_ptr<TForm> form);
+    // Shows the error's box, or hands it to the reporter.
+    void Report(const std::exception& e);
 
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<text::TextEngine> text_;

@@ -19,6 +19,7 @@ struct Event {
     TMouseButton button = mbLeft;
     // KeyDown and KeyUp; repeat (KeyDown only) marks the copies a held key sends.
     TKey key = kNone;
+    // The modifier keys held with a key press or a mouse event.
     TShiftState shift = 0;
     bool repeat = false;
 };
@@ -35,7 +36,8 @@ struct WindowSpec {
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Opens the window centred and borderless; false when no window can be opened.
+    // Opens the window centred and borderless, showing the default cursor; false when no window
+    // can be opened.
     virtual bool OpenWindow(const WindowSpec& request) = 0;
     // Takes the next pending event without waiting; false when none is pending.
     virtual bool PollEvent(Event& out) = 0;

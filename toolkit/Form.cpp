@@ -103,14 +103,17 @@ void TForm::FollowFocusRing() {
 }
 
 void TForm::Update() {
-    if (composing_ > 0) return;
+    if (composing_ == 0) UpdateNow();
+}
+
+void TForm::UpdateNow() {
     FollowFocusRing();
     if (dirty_.Empty()) return;
     // Only what composing changed goes to the window: during a drag, the pixels around the
-    // moving word.
+    // moving word. Inside a composition that includes what it has drawn so far.
     const bool whole = presentWhole_;
     presentWhole_ = false;
-    touched_ = {};
+    if (composing_ == 0) touched_ = {};
     Compose();
     if (Application) Application->Present(*this, whole ? TRect{0, 0, back_.width, back_.height} : touched_);
 }

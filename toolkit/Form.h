@@ -62,6 +62,9 @@ public:
     // Paints and presents now if anything is marked; a nested call during composition waits
     // for the outer one to finish instead.
     void Update();
+    // The same also in the middle of a composition, whose frame shows as far as it is drawn:
+    // for what must be seen before a modal box holds that composition up.
+    void UpdateNow();
     // Marks are left for a further frame: events handled while a frame was composed (a
     // control's paint may process messages) changed what it shows.
     bool UpdatePending();

@@ -33,19 +33,19 @@ TControl* MouseDispatcher::CaptureTarget(bool& nowhere) const {
     return captured_.Get();
 }
 
-void MouseDispatcher::Move(int x, int y) {
+void MouseDispatcher::Move(int x, int y, TShiftState shift) {
     // Handlers may throw; the cursor must still follow what they changed.
     const ScopeGuard refreshCursor([this] { Refresh(); });
     UpdateHover(x, y);
     bool nowhere = false;
     TControl* target = Capturing() ? CaptureTarget(nowhere) : ControlAt(x, y, false);
     if (target)
-        target->MouseMove(0, x - target->Left(), y - target->Top());
+        target->MouseMove(shift, x - target->Left(), y - target->Top());
     else if (!nowhere && form_.OnMouseMove)
-        form_.OnMouseMove(&form_, 0, x, y);
+        form_.OnMouseMove(&form_, shift, x, y);
 }
 
-void MouseDispatcher::Press(TMouseButton button, int x, int y) {
+void MouseDispatcher::Press(TMouseButton button, int x, int y, TShiftState shift) {
     const ScopeGuard refreshCursor([this] { Refresh(); });
     form_.Keys().PointerPressed();
     UpdateHover(x, y);
@@ -58,12 +58,12 @@ void MouseDispatcher::Press(TMouseButton button, int x, int y) {
     bool nowhere = false;
     TControl* target = CaptureTarget(nowhere);
     if (target)
-        target->MouseDown(button, 0, x - target->Left(), y - target->Top());
+        target->MouseDown(button, shift, x - target->Left(), y - target->Top());
     else if (!nowhere && form_.OnMouseDown)
-        form_.OnMouseDown(&form_, button, 0, x, y);
+        form_.OnMouseDown(&form_, button, shift, x, y);
 }
 
-void MouseDispatcher::Release(TMouseButton button, int x, int y) {
+void MouseDispatcher::Release(TMouseButton button, int x, int y, TShiftState shift) {
     const ScopeGuard refreshCursor([this] { Refresh(); });
     UpdateHover(x, y);
     const bool held = (buttonsDown_ & Bit(button)) != 0;
@@ -86,10 +86,10 @@ void MouseDispatcher::Release(TMouseButton button, int x, int y) {
         // The click handler may destroy, hide or disable its control; then it gets no release.
         const TrackedControl clicked(form_, target);
         if (click) target->Click();
-        if (clicked.Get()) target->MouseUp(button, 0, rx, ry);
+        if (clicked.Get()) target->MouseUp(button, shift, rx, ry);
     } else if (!nowhere) {
         if (click && form_.OnClick) form_.OnClick(&form_);
-        if (form_.OnMouseUp) form_.OnMouseUp(&form_, button, 0, x, y);
+        if (form_.OnMouseUp) form_.OnMouseUp(&form_, button, shift, x, y);
     }
 }
 

@@ -14,9 +14,10 @@ class MouseDispatcher {
 public:
     explicit MouseDispatcher(TForm& form) : form_(form), captured_(form) {}
 
-    void Move(int x, int y);
-    void Press(TMouseButton button, int x, int y);
-    void Release(TMouseButton button, int x, int y);
+    // shift: the modifier keys held with the event, passed on to the handlers.
+    void Move(int x, int y, TShiftState shift = 0);
+    void Press(TMouseButton button, int x, int y, TShiftState shift = 0);
+    void Release(TMouseButton button, int x, int y, TShiftState shift = 0);
     // The pointer left the window; a held press keeps its capture.
     void LeaveWindow();
     // The held press was cancelled: the capture ends with no release and no click, and the

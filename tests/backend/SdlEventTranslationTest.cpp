@@ -74,6 +74,7 @@ std::string Describe(const std::optional<Event>& e) {
         case Event::Type::MouseUp:
             out += " " + std::to_string(e->x) + "," + std::to_string(e->y);
             if (e->type != Event::Type::MouseMove) out += " button " + std::to_string(static_cast<int>(e->button));
+            if (e->shift) out += " shift " + std::to_string(e->shift);
             break;
         case Event::Type::KeyDown:
             out += " " + std::to_string(static_cast<int>(e->key)) + " shift " + std::to_string(e->shift) +
@@ -85,11 +86,11 @@ std::string Describe(const std::optional<Event>& e) {
     return out;
 }
 
-std::string Mouse(const char* what, int x, int y, TMouseButton b = mbLeft) {
+std::string Mouse(const char* what, int x, int y, TMouseButton b = mbLeft, TShiftState shift = 0) {
     return Describe(Event{what[0] == 'm'   ? Event::Type::MouseMove
                           : what[0] == 'd' ? Event::Type::MouseDown
                                            : Event::Type::MouseUp,
-                          x, y, b});
+                          x, y, b, kNone, shift});
 }
 
 std::string Key(TKey key, TShiftState shift = 0, bool repeat = false) {
@@ -160,16 +161,28 @@ TEST(SdlEventTranslation, OneNativeEventGivesOneRecordOrNone) {
     }
 }
 
+// Native events after the window took the focus with the keys given held, and the record each
+// must give.
+struct AfterFocus {
+    const char* what;
+    std::vector<SDL_Scancode> heldAtFocus;
+    std::vector<SDL_Event> events;
+    std::vector<std::string> want;
+};
+
+void ExpectRecords(const AfterFocus& row) {
+    SCOPED_TRACE(row.what);
+    SdlEventTranslator translator([&] { return row.heldAtFocus; });
+    EXPECT_EQ(Describe(translator.Translate(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), kWindowed)), "nothing");
+    ASSERT_EQ(row.events.size(), row.want.size());
+    for (std::size_t i = 0; i < row.events.size(); ++i)
+        EXPECT_EQ(Describe(translator.Translate(row.events[i], kWindowed)), row.want[i]) << "event " << i;
+}
+
 // Keys down before the window took the focus: the quit shortcut still held from the program
 // closed just before, for one.
 TEST(SdlEventTranslation, KeysHeldWhenTheFocusComesDoNothingUntilPressedAgain) {
-    using Keys = std::vector<SDL_Scancode>;
-    const struct {
-        const char* what;
-        Keys heldAtFocus;
-        std::vector<SDL_Event> events;
-        std::vector<std::string> want;
-    } rows[] = {
+    const AfterFocus rows[] = {
         {"Ctrl and Q held: Q's repeats are no shortcut",
          {SDL_SCANCODE_LCTRL, SDL_SCANCODE_Q},
          {Down(SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL), Down(SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL, true)},
@@ -194,15 +207,41 @@ TEST(SdlEventTranslation, KeysHeldWhenTheFocusComesDoNothingUntilPressedAgain) {
         {"F11 held: no full screen", {SDL_SCANCODE_F11}, {Down(SDL_SCANCODE_F11, SDLK_F11)}, {"nothing"}},
         {"F1 held, another key works", {SDL_SCANCODE_F1}, {Down(SDL_SCANCODE_TAB, SDLK_TAB)}, {Key(kTab)}},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        Keys held = row.heldAtFocus;
-        SdlEventTranslator translator([&] { return held; });
-        EXPECT_EQ(Describe(translator.Translate(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), kWindowed)), "nothing");
-        ASSERT_EQ(row.events.size(), row.want.size());
-        for (std::size_t i = 0; i < row.events.size(); ++i)
-            EXPECT_EQ(Describe(translator.Translate(row.events[i], kWindowed)), row.want[i]) << "event " << i;
-    }
+    for (const AfterFocus& row : rows) ExpectRecords(row);
+}
+
+// SDL's mouse events carry no modifiers: each takes those of the key event before it, under
+// the same rule for keys held from before the focus.
+TEST(SdlEventTranslation, AMouseEventCarriesTheModifiersOfTheKeyEventBeforeIt) {
+    const AfterFocus rows[] = {
+        {"Shift pressed: a move and a press with Shift",
+         {},
+         {Down(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), Motion(5, 6), Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 6)},
+         {Key(kOther, ssShift), Mouse("move", 5, 6, mbLeft, ssShift), Mouse("down", 5, 6, mbLeft, ssShift)}},
+        {"Shift released between the press and the release",
+         {},
+         {Down(SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, KMOD_RSHIFT), Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 2),
+          Up(SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, KMOD_NONE), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 2)},
+         {Key(kOther, ssShift), Mouse("down", 1, 2, mbLeft, ssShift), KeyUp(kOther), Mouse("up", 1, 2)}},
+        {"Ctrl and Alt with a right press",
+         {},
+         {Down(SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_LCTRL), Down(SDL_SCANCODE_RALT, SDLK_RALT, KMOD_LCTRL | KMOD_RALT),
+          Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 3, 4)},
+         {Key(kOther, ssCtrl), Key(kOther, ssCtrl | ssAlt), Mouse("down", 3, 4, mbRight, ssCtrl | ssAlt)}},
+        {"caps lock is no modifier",
+         {},
+         {Down(SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, KMOD_CAPS), Motion(9, 9)},
+         {Key(kOther), Mouse("move", 9, 9)}},
+        {"Shift held from before the focus does not count",
+         {SDL_SCANCODE_LSHIFT},
+         {Down(SDL_SCANCODE_TAB, SDLK_TAB, KMOD_LSHIFT), Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 7, 8)},
+         {Key(kTab), Mouse("down", 7, 8)}},
+        {"the focus lost takes the modifiers with it",
+         {},
+         {Down(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Motion(1, 1)},
+         {Key(kOther, ssShift), "nothing", Mouse("move", 1, 1)}},
+    };
+    for (const AfterFocus& row : rows) ExpectRecords(row);
 }
 
 TEST(SdlEventTranslation, AFocusRegainedForgetsWhatWasHeldAtTheLastOne) {

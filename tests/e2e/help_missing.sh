@@ -6,7 +6,6 @@ mkdir empty
 start_tavo PATH="$PWD/empty"
 open_lesson
 
-top_windows() { xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}'; }
 expect_eq "top-level windows before" "$(top_windows | wc -l)" 1
 
 move $HELP_BUTTON
@@ -20,11 +19,7 @@ done
 note "error box $box: $(xwininfo -id "$box" | awk '/Width|Height/ {printf "%s%s ", $1, $2}')"
 expect_eq "error box title" "$(xprop -id "$box" WM_NAME | sed -n 's/.*= "\(.*\)"/\1/p')" tavo
 # The box is not blank once drawn: it shows a message and a button.
-start=$SECONDS
-until import -window "$box" error-box.png 2>/dev/null && [ "$(convert error-box.png -format %k info:)" -ge 3 ]; do
-    ((SECONDS - start <= HANG_CEILING)) || die "the error box stayed blank"
-    sleep 0.1
-done
+wait_for "the error box drawn" box_drawn "$box" error-box.png
 expect_ge "differently coloured pixels in the box" "$(convert error-box.png -format %k info:)" 3
 
 echo "dismiss it"

@@ -136,6 +136,14 @@ search_once() {
     [ -n "$FOUND" ]
 }
 
+# top_windows: the windows on the root, one id a line. SDL's error box is one of them, which
+# `xdotool search` does not find.
+top_windows() { xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}'; }
+
+# box_drawn BOX FILE: the error box BOX has drawn itself, a message and a button (more than two
+# colours); its picture is left in FILE.
+box_drawn() { import -window "$1" "$2" 2>/dev/null && [ "$(convert "$2" -format %k info:)" -ge 3 ]; }
+
 # stand_in_viewer: a viewer named xchm that writes its arguments, one a line, into a file of its
 # own per call (xchm-call-1.txt, ...) and ends; a program started with PATH="$VIEWER_PATH"
 # finds it first.

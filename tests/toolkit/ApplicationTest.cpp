@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "toolkit/Application.h"
@@ -62,15 +63,30 @@ TEST(Application, AnErrorEndsItsHandlerAndTheLoopGoesOn) {
     EXPECT_GE(backend->Presented(), 1);
 }
 
-// Notes the colour the window shows at (30, 30) each time the loop goes to wait for an event.
+// The colour the window shows at (30, 30).
+TColor ShownAt30(const QueueBackend& backend) {
+    const PixelImage& shown = backend.LastFrame();
+    return shown.pixels.empty() ? 0 : shown.pixels[30 * std::size_t(shown.width) + 30] & 0xFFFFFF;
+}
+
+// Notes that colour each time the loop goes to wait for an event.
 class WaitWatcher : public QueueBackend {
 public:
     void WaitEvent() override {
-        const PixelImage& shown = LastFrame();
-        shownAtWait.push_back(shown.pixels.empty() ? 0 : shown.pixels[30 * std::size_t(shown.width) + 30] & 0xFFFFFF);
+        shownAtWait.push_back(ShownAt30(*this));
         QueueBackend::WaitEvent();
     }
     std::vector<TColor> shownAtWait;
+};
+
+// Notes it each time an error box comes up.
+class BoxWatcher : public QueueBackend {
+public:
+    bool ShowErrorBox(const std::string& title, const std::string& message) override {
+        shownAtBox.push_back(ShownAt30(*this));
+        return QueueBackend::ShowErrorBox(title, message);
+    }
+    std::vector<TColor> shownAtBox;
 };
 
 // Paints, then answers events as the picture button does; `arriving` come in while it paints.
@@ -125,6 +141,66 @@ TEST(Application, WhatChangedWhileComposingIsShownBeforeTheLoopWaits) {
     EXPECT_EQ(form->clicks, 2);
     ASSERT_FALSE(backend->shownAtWait.empty());
     EXPECT_EQ(backend->shownAtWait.front(), clRed) << "the second click's frame was left unshown while waiting";
+}
+
+// A click marks the window for red, then fails, as the palette button fills the board before
+// its picture fails to load; the paint itself may fail as well.
+class FillsThenFails : public TForm {
+public:
+    explicit FillsThenFails(bool paintFails) {
+        SetClientSize(50, 50);
+        OnPaint = [this, paintFails](TObject*) {
+            Canvas().Brush.Color = filled ? clRed : clBlack;
+            Canvas().FillRect({0, 0, 50, 50});
+            if (filled && paintFails) throw EFOpenError("/nowhere/paint.bmp");
+        };
+        OnClick = [this](TObject*) {
+            filled = true;
+            Invalidate();
+            throw EInvalidGraphic();
+        };
+    }
+    bool filled = false;
+};
+
+TEST(Application, TheErrorBoxComesUpOverWhatTheFailedHandlerDrew) {
+    const struct {
+        const char* name;
+        bool insidePaint;
+        bool paintFails;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"a click", false, false, {"Bitmap image is not valid."}},
+        // As a click that comes while the picture button's paint processes messages.
+        {"a click handled inside a paint", true, false, {"Bitmap image is not valid."}},
+        // The paint's own error comes after the handler's.
+        {"a click whose frame fails to paint", false, true,
+         {"Bitmap image is not valid.", "Cannot open file /nowhere/paint.bmp."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* backend = new BoxWatcher;
+        TApplication app{std::unique_ptr<Backend>(backend)};
+        FillsThenFails* form = nullptr;
+        app.CreateForm(form, c.paintFails);
+        Yielding painter(form, *backend);
+        ASSERT_TRUE(app.ShowMainForm());
+        ASSERT_EQ(ShownAt30(*backend), clBlack);
+        const std::vector<Event> click{{Event::Type::MouseDown, 30, 30}, {Event::Type::MouseUp, 30, 30}};
+        if (c.insidePaint) {
+            painter.arriving = click;
+            painter.Invalidate();
+        } else {
+            for (const Event& e : click) backend->Push(e);
+        }
+        app.Run();
+        std::vector<std::string> boxes;
+        for (const auto& box : backend->boxes) boxes.push_back(box.message);
+        EXPECT_EQ(boxes, c.boxes);
+        if (!c.paintFails) {
+            EXPECT_EQ(backend->shownAtBox, std::vector<TColor>{clRed}) << "the box came up over the frame before the click";
+        }
+    }
 }
 
 TEST(Application, TheReporterReplacesTheBox) {

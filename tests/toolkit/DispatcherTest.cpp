@@ -204,6 +204,55 @@ TEST(DispatcherHandlers, AControlTakenAwayByItsHandlerGetsNothingMore) {
     }
 }
 
+// The modifiers the backend reports with a mouse event reach the Shift argument of the handler
+// the event goes to, on a control and on the form's own surface.
+class ShiftForm : public TForm {
+public:
+    ShiftForm() {
+        SetClientSize(200, 100);
+        OnMouseDown = [this](TObject*, TMouseButton, TShiftState s, int, int) { Log("form:down", s); };
+        OnMouseMove = [this](TObject*, TShiftState s, int, int) { Log("form:move", s); };
+        OnMouseUp = [this](TObject*, TMouseButton, TShiftState s, int, int) { Log("form:up", s); };
+        control.SetBounds(10, 10, 50, 50);
+        control.OnMouseDown = [this](TObject*, TMouseButton, TShiftState s, int, int) { Log("a:down", s); };
+        control.OnMouseMove = [this](TObject*, TShiftState s, int, int) { Log("a:move", s); };
+        control.OnMouseUp = [this](TObject*, TMouseButton, TShiftState s, int, int) { Log("a:up", s); };
+    }
+    void Log(const char* what, TShiftState s) { log.push_back(std::string(what) + " " + std::to_string(s)); }
+
+    TControl control{this};
+    std::vector<std::string> log;
+};
+
+TEST(DispatcherShift, TheModifiersOfEachMouseEventReachItsHandler) {
+    const struct {
+        const char* name;
+        std::vector<Event> events;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"on a control",
+         {{T::MouseMove, 20, 20, mbLeft, kNone, ssShift},
+          {T::MouseDown, 20, 20, mbLeft, kNone, ssShift | ssCtrl},
+          {T::MouseMove, 30, 30, mbLeft, kNone, ssAlt},
+          {T::MouseUp, 30, 30, mbLeft, kNone, 0}},
+         {"a:move 1", "a:down 3", "a:move 4", "a:up 0"}},
+        {"on the form's surface",
+         {{T::MouseMove, 100, 95, mbLeft, kNone, ssCtrl},
+          {T::MouseDown, 100, 95, mbRight, kNone, ssShift | ssAlt},
+          {T::MouseUp, 100, 95, mbRight, kNone, ssShift}},
+         {"form:move 2", "form:down 5", "form:up 1"}},
+    };
+    for (const auto& c : cases) {
+        auto* backend = new QueueBackend;
+        TApplication app{std::unique_ptr<Backend>(backend)};
+        ShiftForm* form = nullptr;
+        app.CreateForm(form);
+        for (const Event& e : c.events) backend->Push(e);
+        app.ProcessMessages();
+        EXPECT_EQ(form->log, c.expected) << c.name;
+    }
+}
+
 TEST(DispatcherCursor, FollowsTheControlUnderThePointerAndTheCapture) {
     auto* backend = new QueueBackend;
     TApplication app{std::unique_ptr<Backend>(backend)};

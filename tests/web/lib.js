@@ -5,9 +5,16 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
 
+// Without the page or its driver every test fails at once, naming the command that makes it.
 const pagePath = path.resolve(process.env.TAVO_WEB_PAGE || path.join(__dirname, '../../build/web/tavo.html'));
+if (!fs.existsSync(pagePath)) throw new Error('no page at ' + pagePath + ': build it with bash scripts/web.sh');
+let puppeteer;
+try {
+  puppeteer = require('puppeteer-core');
+} catch (e) {
+  throw new Error('puppeteer-core is not installed in tests/web (' + e.code + '): bash scripts/setup.sh web installs it');
+}
 const pageUrl = 'file://' + pagePath;
 const lessonWidth = 640;
 const lessonHeight = 482;

@@ -4,6 +4,7 @@
 # changed, each group with its count and a few of its frames. Frames that only one run walked
 # are listed. Exits 1 when anything differs.
 #
+#   textbake --frames BUILD_FOLDER > NEW.txt; then
 #   compare_frames.sh BASE.txt NEW.txt [EXAMPLES]     # EXAMPLES frames shown per group, default 3
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 BASE.txt NEW.txt [EXAMPLES]" >&2; exit 2; }

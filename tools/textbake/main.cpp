@@ -2,13 +2,14 @@
 // display-less backend through every state the exercise can reach, notes each face, width and
 // drawing asked for, and writes them, measured and drawn by the desktop renderer, as a C++
 // source holding the bytes BakedTextEngine reads.
-//   textbake OUTPUT.cpp   bakes the text
-//   textbake --frames     walks the same way and prints each frame's region hashes instead, one
+//   textbake OUTPUT.cpp BUILD_FOLDER   bakes the text
+//   textbake --frames BUILD_FOLDER     walks the same way and prints each frame's region hashes instead, one
 //                         line a frame: its name (a state's is its key), then name=hash for each
 //                         region; compare two builds' lines with compare_frames.sh
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -17,7 +18,7 @@
 #include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "board/BoardGeometry.h"
-#include "tests/support/AppHarness.h"
+#include "tools/headless/HeadlessProgram.h"
 #include "toolkit/Image.h"
 #include "toolkit/text/BakedText.h"
 #include "tools/textbake/FrameRegions.h"
@@ -83,8 +84,8 @@ std::size_t ExploreExercise(tk::TImage& board, const std::string& picture, const
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: textbake OUTPUT.cpp | textbake --frames\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: textbake OUTPUT.cpp BUILD_FOLDER | textbake --frames BUILD_FOLDER\n");
         return 2;
     }
     const bool frames = std::string(argv[1]) == "--frames";
@@ -92,7 +93,9 @@ int main(int argc, char** argv) {
     tk::text::UseEngine(&recorder);
     std::size_t states = 0;
     {
-        AppHarness app;
+        // The build's own data folder and fonts: the bake only reads them.
+        const std::filesystem::path build = argv[2];
+        HeadlessProgram app(build, build / "fonts");
         const FrameRegions regions;
         const auto frame = [&](const std::string& name) {
             if (frames) std::printf("%s %s\n", name.c_str(), regions.HashesOf(app.Frame()).c_str());
@@ -121,7 +124,7 @@ int main(int argc, char** argv) {
         frame("title-explaining");
         app.Start();
         frame("lesson-explaining");
-        states += ExploreExercise(*Form1->Ihuitu, picture, State(), reached);
+        states += ExploreExercise(*Form1->Ihuitu, picture, Form1->BoardExercise().State(), reached);
     }
     if (frames) return 0;
     const std::vector<std::uint8_t> baked = recorder.Bake();

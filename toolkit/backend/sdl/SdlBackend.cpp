@@ -80,6 +80,9 @@ public:
         NameX11Window(window_, request.title);
         x11Wait_.emplace(window_);
         if (request.icon && request.icon->colors.width > 0) SetIcon(*request.icon);
+        // SDL leaves a new window without a cursor of its own, so it would show the one of the
+        // window beneath it (on a bare X server the root window's ✕) until the first change.
+        SetCursor(crDefault);
         SDL_ShowWindow(window_);
         return true;
     }

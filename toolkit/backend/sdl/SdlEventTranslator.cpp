@@ -36,25 +36,34 @@ constexpr Modifier kModifiers[] = {
     {KMOD_LALT, SDL_SCANCODE_LALT, ssAlt},       {KMOD_RALT, SDL_SCANCODE_RALT, ssAlt},
 };
 
-std::optional<Event> MouseAt(Event::Type type, int x, int y, const FramePlacement& where, TMouseButton button = mbLeft) {
-    return Event{type, where.scale.ToClient(x - where.originX), where.scale.ToClient(y - where.originY), button};
+Event MouseAt(Event::Type type, int x, int y, const FramePlacement& where, TShiftState shift,
+              TMouseButton button = mbLeft) {
+    return {type, where.scale.ToClient(x - where.originX), where.scale.ToClient(y - where.originY), button, kNone, shift};
 }
 
 }  // namespace
+
+TShiftState SdlEventTranslator::ShiftOf(Uint16 mod) const {
+    TShiftState shift = 0;
+    for (const Modifier& m : kModifiers)
+        if ((mod & m.mod) && !stale_.count(m.key)) shift |= m.state;
+    return shift;
+}
 
 SdlEventTranslator::SdlEventTranslator(KeysHeld keysHeld) : keysHeld_(std::move(keysHeld)) {}
 
 std::optional<Event> SdlEventTranslator::Translate(const SDL_Event& e, const FramePlacement& where) {
     switch (e.type) {
         case SDL_QUIT: return Event{Event::Type::Quit};
-        case SDL_MOUSEMOTION: return MouseAt(Event::Type::MouseMove, e.motion.x, e.motion.y, where);
+        case SDL_MOUSEMOTION: return MouseAt(Event::Type::MouseMove, e.motion.x, e.motion.y, where, ShiftOf(modifiers_));
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const auto type = e.type == SDL_MOUSEBUTTONDOWN ? Event::Type::MouseDown : Event::Type::MouseUp;
+            const TShiftState shift = ShiftOf(modifiers_);
             switch (e.button.button) {
-                case SDL_BUTTON_LEFT: return MouseAt(type, e.button.x, e.button.y, where, mbLeft);
-                case SDL_BUTTON_RIGHT: return MouseAt(type, e.button.x, e.button.y, where, mbRight);
-                case SDL_BUTTON_MIDDLE: return MouseAt(type, e.button.x, e.button.y, where, mbMiddle);
+                case SDL_BUTTON_LEFT: return MouseAt(type, e.button.x, e.button.y, where, shift, mbLeft);
+                case SDL_BUTTON_RIGHT: return MouseAt(type, e.button.x, e.button.y, where, shift, mbRight);
+                case SDL_BUTTON_MIDDLE: return MouseAt(type, e.button.x, e.button.y, where, shift, mbMiddle);
                 // The side buttons mean nothing to the lesson.
                 default: return std::nullopt;
             }
@@ -68,6 +77,7 @@ std::optional<Event> SdlEventTranslator::Translate(const SDL_Event& e, const Fra
 
 std::optional<Event> SdlEventTranslator::Key(const SDL_KeyboardEvent& key) {
     const SDL_Scancode code = key.keysym.scancode;
+    modifiers_ = key.keysym.mod;
     if (key.type == SDL_KEYUP) {
         // The release of a key held from before the focus ends its staleness and nothing else.
         if (stale_.erase(code)) return std::nullopt;
@@ -79,9 +89,7 @@ std::optional<Event> SdlEventTranslator::Key(const SDL_KeyboardEvent& key) {
     Event out{Event::Type::KeyDown};
     out.key = KeyOf(key.keysym.sym);
     out.repeat = key.repeat != 0;
-    // A modifier counts only when its key went down in this window.
-    for (const Modifier& m : kModifiers)
-        if ((key.keysym.mod & m.mod) && !stale_.count(m.key)) out.shift |= m.state;
+    out.shift = ShiftOf(key.keysym.mod);
     return out;
 }
 
@@ -93,7 +101,10 @@ std::optional<Event> SdlEventTranslator::Window(const SDL_WindowEvent& window) {
                 for (SDL_Scancode code : keysHeld_()) stale_.insert(code);
             return std::nullopt;
         }
-        case SDL_WINDOWEVENT_FOCUS_LOST: stale_.clear(); return std::nullopt;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            stale_.clear();
+            modifiers_ = KMOD_NONE;
+            return std::nullopt;
         // A leave that comes in the middle of a drag is passed on as well: the dispatcher knows
         // whether a button holds the pointer.
         case SDL_WINDOWEVENT_LEAVE: return Event{Event::Type::MouseLeave};

@@ -73,20 +73,27 @@ TKey KeyNamed(const char* name) {
     return kOther;
 }
 
+TShiftState ShiftOf(int shift, int ctrl, int alt) {
+    return (shift ? ssShift : 0) | (ctrl ? ssCtrl : 0) | (alt ? ssAlt : 0);
+}
+
 }  // namespace
 }  // namespace tk
 
 using namespace tk;
 
 // The page's pointer events, in the lesson's pixels: kind 0 move, 1 press, 2 release, 3 leave,
-// 4 the held press cancelled; button as the DOM numbers it (0 left, 1 middle, 2 right).
-extern "C" EMSCRIPTEN_KEEPALIVE void tavo_web_pointer(int kind, int x, int y, int button) {
+// 4 the held press cancelled; button as the DOM numbers it (0 left, 1 middle, 2 right); the
+// modifier keys held with it.
+extern "C" EMSCRIPTEN_KEEPALIVE void tavo_web_pointer(int kind, int x, int y, int button, int shift, int ctrl,
+                                                      int alt) {
     if (!g_backend) return;
     static constexpr Event::Type kTypes[] = {Event::Type::MouseMove, Event::Type::MouseDown, Event::Type::MouseUp,
                                              Event::Type::MouseLeave, Event::Type::MouseCancel};
     if (kind < 0 || kind > 4) return;
     Event e{kTypes[kind], x, y};
     e.button = button == 2 ? mbRight : button == 1 ? mbMiddle : mbLeft;
+    e.shift = ShiftOf(shift, ctrl, alt);
     g_backend->Push(e);
 }
 
@@ -98,7 +105,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int tavo_web_key(const char* name, int shift, in
     const TKey key = KeyNamed(name);
     Event e{up ? Event::Type::KeyUp : Event::Type::KeyDown};
     e.key = key;
-    e.shift = (shift ? ssShift : 0) | (ctrl ? ssCtrl : 0) | (alt ? ssAlt : 0);
+    e.shift = ShiftOf(shift, ctrl, alt);
     e.repeat = repeat != 0;
     g_backend->Push(e);
     return Application->UsesKey(key, e.shift) ? 1 : 0;

@@ -140,9 +140,14 @@ var TavoWeb = {
     return button === 2 ? 2 : button === 1 ? 4 : 1;
   },
 
+  // Shift, Ctrl and Alt held with an event, 1 or 0 each; the Meta key counts as Alt.
+  modifiers: function (e) {
+    return [e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0, e.altKey || e.metaKey ? 1 : 0];
+  },
+
   send: function (kind, e, button) {
-    var p = e ? this.point(e) : [0, 0];
-    Module._tavo_web_pointer(kind, p[0], p[1], button > 0 ? button : 0);
+    var p = e ? this.point(e) : [0, 0], m = e ? this.modifiers(e) : [0, 0, 0];
+    Module._tavo_web_pointer(kind, p[0], p[1], button > 0 ? button : 0, m[0], m[1], m[2]);
   },
 
   press: function (e, button) {
@@ -219,7 +224,7 @@ var TavoWeb = {
         if (!self.canvas.isConnected) return;
         var taken = Module.ccall('tavo_web_key', 'number',
                                  ['string', 'number', 'number', 'number', 'number', 'number'],
-                                 [e.key, e.shiftKey, e.ctrlKey, e.altKey || e.metaKey, e.repeat, type === 'keyup']);
+                                 [e.key].concat(self.modifiers(e), [e.repeat, type === 'keyup']));
         if (taken) e.preventDefault();
         Module.tavoPump();
       });
