@@ -173,6 +173,8 @@ void Exercise::DropOn(int s) {
     });
     const int e = state_.DragItem;
     if (!Draggable(e)) return;
+    const DropAnswer answer = AnswerOf(state_, e, s);
+    const int P = state_.P(), Q = state_.Q();
     state_.Explanation.clear();
     if ((s == SlotP || s == SlotQ) && IsCondition(e)) {
         Store(s);
@@ -187,7 +189,17 @@ void Exercise::DropOn(int s) {
     } else if (s == SlotRelation && IsRelationPhrase(e)) {
         Store(s);
     }
-    Redraw();
+    // The answer stands even when the board fails to show it.
+    const auto tell = [&] {
+        if (answer != DropAnswer::None && OnAnswer) OnAnswer(answer, P, Q);
+    };
+    try {
+        Redraw();
+    } catch (...) {
+        tell();
+        throw;
+    }
+    tell();
 }
 
 void Exercise::Redraw() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "board/DropCheck.h"
 #include "board/ExerciseState.h"
 #include "toolkit/Types.h"
 
@@ -28,6 +30,10 @@ public:
     Exercise(tk::TImage& board, std::string boardPicturePath, const ExerciseState& start = {});
 
     const ExerciseState& State() const { return state_; }
+
+    // Told of every judged drop, after the board shows it: a verdict or relation judged wrong,
+    // a verdict judged right, or the right relation that completes the pair P, Q.
+    std::function<void(DropAnswer answer, int P, int Q)> OnAnswer;
 
     // The palette button (cmdyskClick): a fresh board with the palette; stage 0 becomes 1.
     void ShowPalette();

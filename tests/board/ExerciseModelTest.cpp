@@ -307,3 +307,34 @@ TEST_F(CarriedElement, TheKeyboardReachesWhatTheStageAllowsAndTheSlotsOfTheHeldK
 }
 
 }  // namespace
+
+// Every judged drop is told once, with its pair, even when the board then fails to show it.
+TEST_F(CarriedElement, EachJudgedDropIsToldWithItsPair) {
+    std::vector<std::string> told;
+    model.OnAnswer = [&](DropAnswer a, int P, int Q) {
+        told.push_back(std::to_string(int(a)) + ":" + std::to_string(P) + "," + std::to_string(Q));
+    };
+    const auto drop = [&](int element, int slot) {
+        model.TakeUp(element, 0, 0);
+        model.DropOn(slot);
+    };
+    drop(ConditionSquares, SlotP);
+    drop(ConditionXEqualsY, SlotQ);
+    drop(VerdictTrue, SlotForward);    // x²=y² => x=y is false
+    drop(VerdictTrue, SlotConverse);   // x=y => x²=y² holds
+    drop(VerdictFalse, SlotForward);
+    drop(ConditionX0, SlotP);          // no drop at this stage: nothing to tell
+    drop(RelationBoth, SlotRelation);  // x²=y² is necessary, not sufficient
+    model.PutBack();
+    const std::string pair = ":" + std::to_string(ConditionSquares) + "," + std::to_string(ConditionXEqualsY);
+    const auto as = [&](DropAnswer a) { return std::to_string(int(a)) + pair; };
+    EXPECT_EQ(told, (std::vector<std::string>{as(DropAnswer::Wrong), as(DropAnswer::Right), as(DropAnswer::Right),
+                                              as(DropAnswer::Wrong)}));
+
+    Exercise broken{board, BoardFile() + ".missing", model.State()};
+    told.clear();
+    broken.OnAnswer = model.OnAnswer;
+    broken.TakeUp(RelationNecessary, 0, 0);
+    EXPECT_ANY_THROW(broken.DropOn(SlotRelation));
+    EXPECT_EQ(told, std::vector<std::string>{as(DropAnswer::Done)}) << "the answer stands without its frame";
+}
