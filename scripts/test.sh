@@ -19,6 +19,7 @@ if [ "${TAVO_SKIP_SANITIZE:-0}" != 1 ]; then
   export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=0:strict_string_checks=1:check_initialization_order=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-  # A package built from the sanitizer build is nothing we ship.
-  ctest --test-dir "$san" --output-on-failure -j2 --timeout 900 -E '^Packaging\.InstalledPackageRuns$'
+  # A package built from the sanitizer build is nothing we ship, and the page is built only from
+  # the plain build: its browser tests ran above.
+  ctest --test-dir "$san" --output-on-failure -j2 --timeout 900 -E '^Packaging\.InstalledPackageRuns$' -LE web
 fi
