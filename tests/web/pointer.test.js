@@ -74,7 +74,8 @@ async function mouseDragToP(send) {
   for (const [x, y] of [[90, 230], [60, 330], [42, 407]]) await send.mouse('mouseMoved', x, y, 'left', 1);
 }
 
-test('a drag that loses its pointer over p puts the element back, and the lesson goes on', async () => {
+test('a drag that loses its pointer over p puts the element back, and the lesson goes on', async (t) => {
+  if (!lib.can(t, 'cdp')) return;
   for (const [name, lose] of lost) {
     const { page, seen } = await lib.openPalette(browser);
     const send = await input(page);
