@@ -153,7 +153,7 @@ test('the help pages read on a phone: laid out at its width, nothing wider, text
 
 for (const [name, need, prepare, needs] of [
   ['JavaScript off', 'scripting', (page) => page.setJavaScriptEnabled(false), '需要浏览器运行 JavaScript'],
-  ['no WebAssembly', null, (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), '需要支持 WebAssembly 的浏览器'],
+  ['no WebAssembly', 'newDocument', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), '需要支持 WebAssembly 的浏览器'],
 ]) {
   test('with ' + name + ' the page says in Chinese what it needs, and asks for nothing', async (t) => {
     if (need && !lib.can(t, need)) return;
@@ -189,7 +189,8 @@ test('quit and Ctrl+Q end the lesson with a note and a link that starts it again
   }
 });
 
-test('a broken board bitmap gives the error box as an alert, and the lesson goes on', async () => {
+test('a broken board bitmap gives the error box as an alert, and the lesson goes on', async (t) => {
+  if (!lib.can(t, 'dialogs')) return;
   const frames = lib.desktopFrames(process.env.TAVO_DESKTOP_FRAMES_STB, steps);
   const { page, seen } = await lib.openLesson(browser);
   await lib.click(page, 320, 240);
@@ -241,7 +242,8 @@ test('the hand shows over what can be dragged, by the canvas cursor', async () =
   await page.close();
 });
 
-test('a second finger during a touch drag is not another press', async () => {
+test('a second finger during a touch drag is not another press', async (t) => {
+  if (!lib.can(t, 'fingers')) return;
   const frames = lib.desktopFrames(process.env.TAVO_DESKTOP_FRAMES_STB, steps);
   const { page } = await lib.openLesson(browser);
   await lib.click(page, 320, 240);

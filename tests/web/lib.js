@@ -31,6 +31,14 @@ const lacks = {
   },
   webkit: {
     cdp: 'raw input and touch points go through the Chrome DevTools Protocol, which WebKit does not speak',
+    screenRatio: 'a screen\'s own device pixel ratio is a Chromium switch (--force-device-scale-factor)',
+    scripting: 'WebDriver has no command that turns JavaScript off for a page',
+    newDocument: 'WebDriver runs no script of its own before the page\'s',
+    dialogs: 'WebDriver dismisses an alert at its next command and tells only that one was open',
+    fingers: 'WebKitWebDriver takes one touch pointer at a time',
+    front: 'WebDriver switches the window it drives, not the one in front, so no page is hidden or loses the focus',
+    fullScreen: 'MiniBrowser under a bare Xvfb makes the stage 1400×1038 in full screen while the window\'s page stays 1400×1000, and the lesson is fitted to the latter',
+    viewportRatio: 'WebDriver sizes the window but sets no device pixel ratio, and no screen turns',
   },
 };
 
@@ -95,6 +103,7 @@ async function openLesson(browser, viewport = { width: 800, height: 600, hasTouc
 // The tab that open() makes the lesson open, once it is there. Chromium names the tab that
 // opened it; over WebDriver BiDi a tab has no opener, so there it is the one tab that is new.
 async function newTab(browser, page, open) {
+  if (engine === 'webkit') return browser.newTab(page, open);
   const before = new Set(browser.targets());
   const opened = browser.waitForTarget((t) => t.type() === 'page' && !before.has(t) &&
                                               (engine !== 'chromium' || t.opener() === page.target()));

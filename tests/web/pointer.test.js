@@ -96,7 +96,8 @@ test('a drag that loses its pointer over p puts the element back, and the lesson
   }
 });
 
-test('an element held by a click stays held when the page is left and found again', async () => {
+test('an element held by a click stays held when the page is left and found again', async (t) => {
+  if (!lib.can(t, 'front')) return;
   const { page } = await lib.openPalette(browser);
   await lib.click(page, 109, 166);
   await lib.move(page, 60, 330);

@@ -75,7 +75,8 @@ test('each screen shows the whole lesson centred, sharp at a whole factor, and m
   }
 });
 
-test('a rotation, a zoom or a resize in the middle of a drag fits the lesson again and the drag goes on', async () => {
+test('a rotation, a zoom or a resize in the middle of a drag fits the lesson again and the drag goes on', async (t) => {
+  if (!lib.can(t, 'viewportRatio')) return;
   for (const [name, before, after, want] of [
     ['a rotation', { width: 360, height: 640, deviceScaleFactor: 3, ...phone },
      { width: 640, height: 360, deviceScaleFactor: 3, ...phone }, [320, 58, 1280, 964]],
@@ -102,7 +103,8 @@ test('a rotation, a zoom or a resize in the middle of a drag fits the lesson aga
   }
 });
 
-test('F11 shows the lesson full screen by the same rule, on the lesson\'s colour, and back', async () => {
+test('F11 shows the lesson full screen by the same rule, on the lesson\'s colour, and back', async (t) => {
+  if (!lib.can(t, 'fullScreen')) return;
   const { page } = await lib.openLesson(browser, { width: 1400, height: 1000 });
   await lib.click(page, 320, 240);
   await page.keyboard.press('F11');
