@@ -19,6 +19,7 @@ function freePort() {
   });
 }
 
+// TAVO_WEBDRIVER_LOG=1 prints each command sent to the driver.
 function request(port, method, path, body) {
   if (process.env.TAVO_WEBDRIVER_LOG) console.error(method, path, JSON.stringify(body || '').slice(0, 120));
   return new Promise((resolve, reject) => {
