@@ -5,8 +5,9 @@
 #
 # run:   building the program and running it
 # test:  run, plus every test, the fuzz targets, the package checks and the web page with its tests
-# web:   run, plus the web page's compiler, its JPEG decoder, and the browser its tests drive with
-#        the driver tests/web/package-lock.json pins (npm ci)
+# web:   run, plus the web page's compiler, its JPEG decoder, and the browsers its tests drive:
+#        Chromium and Firefox ESR with the driver tests/web/package-lock.json pins (npm ci),
+#        WebKitGTK's MiniBrowser through its WebDriver under Xvfb
 # bench: run, plus the benchmarks, the real-window tools and the Qt peer of the side-by-side
 #        measurement
 set -euo pipefail
@@ -25,7 +26,7 @@ test_only=(
   openbox xchm
   desktop-file-utils appstream dpkg-dev file
 )
-web_page=(emscripten binaryen node-acorn libstb-dev nodejs npm chromium)
+web_page=(emscripten binaryen node-acorn libstb-dev nodejs npm chromium firefox-esr webkit2gtk-driver xvfb)
 peer=(qt6-base-dev)
 
 [ $# -gt 0 ] || set -- test

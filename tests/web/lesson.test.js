@@ -73,9 +73,7 @@ test('the help button and F1 open the help pages in a new tab, where every link 
   const { page } = await lib.openLesson(browser);
   await lib.click(page, 320, 240);
   for (const open of [() => lib.click(page, 541, 34), () => page.keyboard.press('F1')]) {
-    const opened = browser.waitForTarget((t) => t.opener() === page.target());
-    await open();
-    const tab = await (await opened).page();
+    const tab = await lib.newTab(browser, page, open);
     await tab.waitForSelector('html[data-page="index.html"]');
     const links = await tab.$$eval('a[href]', (as) => as.map((a) => a.getAttribute('href')));
     // The contents page links every other page of the help.
@@ -97,9 +95,7 @@ test('the help button and F1 open the help pages in a new tab, where every link 
 
 // The help tab as a reader opens it: from the lesson's help button.
 async function openHelp(page) {
-  const opened = browser.waitForTarget((t) => t.opener() === page.target());
-  await lib.click(page, 541, 34);
-  const tab = await (await opened).page();
+  const tab = await lib.newTab(browser, page, () => lib.click(page, 541, 34));
   const errors = [];
   tab.on('pageerror', (e) => errors.push(e.message));
   tab.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
@@ -155,11 +151,12 @@ test('the help pages read on a phone: laid out at its width, nothing wider, text
   await page.close();
 });
 
-test('without JavaScript or WebAssembly the page says in Chinese what it needs, and asks for nothing', async () => {
-  for (const [name, prepare, needs] of [
-    ['JavaScript off', (page) => page.setJavaScriptEnabled(false), '需要浏览器运行 JavaScript'],
-    ['no WebAssembly', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), '需要支持 WebAssembly 的浏览器'],
-  ]) {
+for (const [name, need, prepare, needs] of [
+  ['JavaScript off', 'scripting', (page) => page.setJavaScriptEnabled(false), '需要浏览器运行 JavaScript'],
+  ['no WebAssembly', 'newDocument', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), '需要支持 WebAssembly 的浏览器'],
+]) {
+  test('with ' + name + ' the page says in Chinese what it needs, and asks for nothing', async (t) => {
+    if (need && !lib.can(t, need)) return;
     const page = await browser.newPage();
     const seen = { errors: [], requests: [] };
     page.on('pageerror', (e) => seen.errors.push(e.message));
@@ -175,8 +172,8 @@ test('without JavaScript or WebAssembly the page says in Chinese what it needs, 
     assert.deepStrictEqual(seen.errors, [], name);
     assert.deepStrictEqual(lib.outside(seen.requests), [], name);
     await page.close();
-  }
-});
+  });
+}
 
 test('quit and Ctrl+Q end the lesson with a note and a link that starts it again', async () => {
   for (const quit of [(page) => lib.click(page, 594, 34), (page) => lib.key(page, 'q', 'ctrl')]) {
@@ -192,7 +189,8 @@ test('quit and Ctrl+Q end the lesson with a note and a link that starts it again
   }
 });
 
-test('a broken board bitmap gives the error box as an alert, and the lesson goes on', async () => {
+test('a broken board bitmap gives the error box as an alert, and the lesson goes on', async (t) => {
+  if (!lib.can(t, 'dialogs')) return;
   const frames = lib.desktopFrames(process.env.TAVO_DESKTOP_FRAMES_STB, steps);
   const { page, seen } = await lib.openLesson(browser);
   await lib.click(page, 320, 240);
@@ -244,22 +242,18 @@ test('the hand shows over what can be dragged, by the canvas cursor', async () =
   await page.close();
 });
 
-test('a second finger during a touch drag is not another press', async () => {
+test('a second finger during a touch drag is not another press', async (t) => {
+  if (!lib.can(t, 'fingers')) return;
   const frames = lib.desktopFrames(process.env.TAVO_DESKTOP_FRAMES_STB, steps);
   const { page } = await lib.openLesson(browser);
   await lib.click(page, 320, 240);
   await lib.click(page, 95, 459);
-  const client = await page.target().createCDPSession();
-  const point = async (x, y, id) => { const [px, py] = await lib.at(page, x, y); return { x: px, y: py, id }; };
-  const first = await point(109, 166, 0), second = await point(300, 180, 1);
-  await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
-  await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first, second] });
-  for (let i = 1; i <= 4; i++) {
-    const moved = await point(109 + Math.trunc(((42 - 109) * i) / 4), 166 + Math.trunc(((407 - 166) * i) / 4), 0);
-    await client.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [moved, second] });
-  }
-  await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [second] });
-  await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  const touch = await lib.fingers(page);
+  await touch.start(0, 109, 166);
+  await touch.start(1, 300, 180);
+  for (let i = 1; i <= 4; i++) await touch.move(0, 109 + Math.trunc(((42 - 109) * i) / 4), 166 + Math.trunc(((407 - 166) * i) / 4));
+  await touch.end(1);
+  await touch.end(0);
   await lib.move(page, 42, 407);
   assert.ok((await lib.frame(page)).equals(frames('p-by-mouse')));
   await page.close();

@@ -1,5 +1,7 @@
-// Drives the one-file lesson page in headless Chromium, the packaged browser, through
-// puppeteer-core. Every wait is for an event or a state of the page, never for a time.
+// Drives the one-file lesson page in a packaged browser: headless Chromium or Firefox ESR through
+// puppeteer-core, or WebKitGTK's MiniBrowser through its WebDriver (webkit.js), as TAVO_ENGINE
+// names (chromium, the default; firefox; webkit). Every wait is for an event or a state of the
+// page, never for a time.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -16,6 +18,36 @@ try {
   throw new Error('puppeteer-core is not installed in tests/web (' + e.code + '): bash scripts/setup.sh web installs it');
 }
 const pageUrl = 'file://' + pagePath;
+const engine = process.env.TAVO_ENGINE || 'chromium';
+if (!['chromium', 'firefox', 'webkit'].includes(engine)) throw new Error('TAVO_ENGINE is chromium, firefox or webkit, not ' + engine);
+
+// What an engine's driver cannot do, by name: a test that needs it says so and is skipped, so
+// that nothing passes in an engine without having run there.
+const lacks = {
+  firefox: {
+    cdp: 'raw input and touch points go through the Chrome DevTools Protocol, which Firefox does not speak',
+    screenRatio: 'a screen\'s own device pixel ratio is a Chromium switch (--force-device-scale-factor)',
+    scripting: 'its WebDriver BiDi has no command that turns JavaScript off for a page (emulation.setScriptingEnabled)',
+  },
+  webkit: {
+    cdp: 'raw input and touch points go through the Chrome DevTools Protocol, which WebKit does not speak',
+    screenRatio: 'a screen\'s own device pixel ratio is a Chromium switch (--force-device-scale-factor)',
+    scripting: 'WebDriver has no command that turns JavaScript off for a page',
+    newDocument: 'WebDriver runs no script of its own before the page\'s',
+    dialogs: 'WebDriver dismisses an alert at its next command and tells only that one was open',
+    fingers: 'WebKitWebDriver takes one touch pointer at a time',
+    front: 'WebDriver switches the window it drives, not the one in front, so no page is hidden or loses the focus',
+    fullScreen: 'MiniBrowser under a bare Xvfb makes the stage 1400×1038 in full screen while the window\'s page stays 1400×1000, and the lesson is fitted to the latter',
+    viewportRatio: 'WebDriver sizes the window but sets no device pixel ratio, and no screen turns',
+  },
+};
+
+// True where the engine can do what a test needs; otherwise skips the test t, saying why.
+function can(t, need) {
+  const why = (lacks[engine] || {})[need];
+  if (why) t.skip(engine + ': ' + why);
+  return !why;
+}
 const lessonWidth = 640;
 const lessonHeight = 482;
 
@@ -28,7 +60,15 @@ function scratch(name) {
 // that ratio does; a viewport's emulated ratio places boxes on whole CSS pixels instead.
 async function launch(flags = []) {
   const profile = scratch('profile');
-  const browser = await puppeteer.launch({
+  if (engine === 'webkit') return require('./webkit').launch(profile, flags);
+  const browser = engine === 'firefox' ? await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.TAVO_FIREFOX || '/usr/bin/firefox-esr',
+    headless: true,
+    userDataDir: profile,
+    // Scroll bars over the page, as on a phone, so that a page is laid out at the whole width.
+    extraPrefsFirefox: { 'ui.useOverlayScrollbars': 1 },
+  }) : await puppeteer.launch({
     executablePath: process.env.TAVO_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
@@ -47,7 +87,7 @@ async function close(browser) {
 
 // A fresh tab on the lesson, at the address with hash after it, with everything it logs, requests
 // and shows as a dialog recorded.
-async function openLesson(browser, viewport = { width: 900, height: 700, hasTouch: true }, hash = '') {
+async function openLesson(browser, viewport = { width: 800, height: 600, hasTouch: true }, hash = '') {
   const page = await browser.newPage();
   const seen = { errors: [], requests: [], dialogs: [] };
   page.on('console', (m) => { if (m.type() === 'error') seen.errors.push(m.text()); });
@@ -58,6 +98,41 @@ async function openLesson(browser, viewport = { width: 900, height: 700, hasTouc
   await page.goto(pageUrl + hash);
   await page.waitForSelector('html[data-tavo=running]');
   return { page, seen };
+}
+
+// The tab that open() makes the lesson open, once it is there. Chromium names the tab that
+// opened it; over WebDriver BiDi a tab has no opener, so there it is the one tab that is new.
+async function newTab(browser, page, open) {
+  if (engine === 'webkit') return browser.newTab(page, open);
+  const before = new Set(browser.targets());
+  const opened = browser.waitForTarget((t) => t.type() === 'page' && !before.has(t) &&
+                                              (engine !== 'chromium' || t.opener() === page.target()));
+  await open();
+  return (await opened).page();
+}
+
+// Touch points held down at once, each by its id: start(id, x, y), move(id, x, y), end(id), at
+// the lesson's pixels. Chromium takes the whole set of points in each event, over its DevTools
+// Protocol; WebDriver BiDi moves each finger as its own pointer.
+async function fingers(page) {
+  if (engine === 'chromium') {
+    const cdp = await page.target().createCDPSession();
+    const down = new Map();
+    const send = (type) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: [...down.values()] });
+    const point = async (id, x, y) => { const [px, py] = await at(page, x, y); down.set(id, { x: px, y: py, id }); };
+    return {
+      start: async (id, x, y) => { await point(id, x, y); await send('touchStart'); },
+      move: async (id, x, y) => { await point(id, x, y); await send('touchMove'); },
+      // The protocol lifts the points an event leaves out; its end takes none.
+      end: async (id) => { down.delete(id); await send(down.size ? 'touchMove' : 'touchEnd'); },
+    };
+  }
+  const held = new Map();
+  return {
+    start: async (id, x, y) => held.set(id, await page.touchscreen.touchStart(...(await at(page, x, y)))),
+    move: async (id, x, y) => held.get(id).move(...(await at(page, x, y))),
+    end: async (id) => { await held.get(id).end(); held.delete(id); },
+  };
 }
 
 // The lesson opened and started, with the palette of conditions shown.
@@ -199,5 +274,5 @@ function desktopFrames(tool, stepsFile, options = []) {
   return (name) => fs.readFileSync(path.join(folder, name + '.rgba'));
 }
 
-module.exports = { pagePath, pageUrl, launch, close, outside, openLesson, openPalette, at, click, move, drag, touchDrag, key, runSteps, frame,
+module.exports = { pagePath, pageUrl, engine, can, launch, close, outside, openLesson, newTab, fingers, openPalette, at, click, move, drag, touchDrag, key, runSteps, frame,
                    deviceBox, againstFrame, desktopFrames, lessonWidth, lessonHeight };

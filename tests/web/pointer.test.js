@@ -74,7 +74,8 @@ async function mouseDragToP(send) {
   for (const [x, y] of [[90, 230], [60, 330], [42, 407]]) await send.mouse('mouseMoved', x, y, 'left', 1);
 }
 
-test('a drag that loses its pointer over p puts the element back, and the lesson goes on', async () => {
+test('a drag that loses its pointer over p puts the element back, and the lesson goes on', async (t) => {
+  if (!lib.can(t, 'cdp')) return;
   for (const [name, lose] of lost) {
     const { page, seen } = await lib.openPalette(browser);
     const send = await input(page);
@@ -95,7 +96,8 @@ test('a drag that loses its pointer over p puts the element back, and the lesson
   }
 });
 
-test('an element held by a click stays held when the page is left and found again', async () => {
+test('an element held by a click stays held when the page is left and found again', async (t) => {
+  if (!lib.can(t, 'front')) return;
   const { page } = await lib.openPalette(browser);
   await lib.click(page, 109, 166);
   await lib.move(page, 60, 330);

@@ -35,7 +35,8 @@ function near(box, want) {
   return box.every((v, i) => Math.abs(v - want[i]) <= 0.1);
 }
 
-test('each screen shows the whole lesson centred, sharp at a whole factor, and maps the pointer', async () => {
+test('each screen shows the whole lesson centred, sharp at a whole factor, and maps the pointer', async (t) => {
+  if (!lib.can(t, 'screenRatio')) return;
   for (const ratio of [1, 2, 3]) {
     const screen = await lib.launch(['--force-device-scale-factor=' + ratio]);
     try {
@@ -74,7 +75,8 @@ test('each screen shows the whole lesson centred, sharp at a whole factor, and m
   }
 });
 
-test('a rotation, a zoom or a resize in the middle of a drag fits the lesson again and the drag goes on', async () => {
+test('a rotation, a zoom or a resize in the middle of a drag fits the lesson again and the drag goes on', async (t) => {
+  if (!lib.can(t, 'viewportRatio')) return;
   for (const [name, before, after, want] of [
     ['a rotation', { width: 360, height: 640, deviceScaleFactor: 3, ...phone },
      { width: 640, height: 360, deviceScaleFactor: 3, ...phone }, [320, 58, 1280, 964]],
@@ -101,7 +103,8 @@ test('a rotation, a zoom or a resize in the middle of a drag fits the lesson aga
   }
 });
 
-test('F11 shows the lesson full screen by the same rule, on the lesson\'s colour, and back', async () => {
+test('F11 shows the lesson full screen by the same rule, on the lesson\'s colour, and back', async (t) => {
+  if (!lib.can(t, 'fullScreen')) return;
   const { page } = await lib.openLesson(browser, { width: 1400, height: 1000 });
   await lib.click(page, 320, 240);
   await page.keyboard.press('F11');
@@ -111,9 +114,12 @@ test('F11 shows the lesson full screen by the same rule, on the lesson\'s colour
     return { room: [stage.clientWidth, stage.clientHeight], box: [box.left, box.top, box.width, box.height],
              background: getComputedStyle(stage).backgroundColor };
   });
-  // 1400×1000 fits ×2.07: ×2 is more than four fifths of that.
-  assert.deepStrictEqual(shown.room, [1400, 1000]);
-  assert.deepStrictEqual(shown.box, [60, 18, 1280, 964]);
+  // Headless Chromium's full screen is the window, 1400×1000, which fits ×2.07: ×2 is more than
+  // four fifths of that. Headless Firefox's is its screen, 1366×768: ×1.59, drawn smoothly.
+  const boxes = { '1400x1000': [60, 18, 1280, 964], '1366x768': [173, 0, 1020, 768] };
+  const room = shown.room.join('x');
+  assert.ok(room in boxes, 'full screen is ' + room);
+  assert.deepStrictEqual(shown.box, boxes[room]);
   const frame = await lib.frame(page);
   assert.strictEqual(shown.background, 'rgb(' + frame[0] + ', ' + frame[1] + ', ' + frame[2] + ')');
   await page.keyboard.press('F11');

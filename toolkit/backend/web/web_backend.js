@@ -207,7 +207,14 @@ var TavoWeb = {
       if (e.isPrimary) self.cancel();
     });
     canvas.addEventListener('pointerover', function (e) {
-      if (e.isPrimary && self.held && e.buttons === 0) self.cancel();
+      if (!e.isPrimary) return;
+      if (self.held && e.buttons === 0) self.cancel();
+      // WebKit sends a mouse that lets go over the lesson out and back in with no move: where it
+      // comes back is where it is, as a window that the mouse enters learns it on the desktop.
+      if (e.pointerType === 'mouse') {
+        self.send(self.kinds.move, e, 0);
+        Module.tavoPump();
+      }
     });
     canvas.addEventListener('pointerleave', function (e) {
       if (!e.isPrimary || canvas.hasPointerCapture(e.pointerId)) return;
