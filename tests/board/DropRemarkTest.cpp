@@ -122,8 +122,8 @@ TEST_F(RemarkLines, EveryTextFitsTheAreaWhole) {
         for (const std::string& text : {LineRemark(SlotForward, p, q), LineRemark(SlotConverse, p, q), RelationRule(p, q)}) {
             const auto lines = FitExplanation(c, text, kExplanationWidth);
             SCOPED_TRACE(text + " → " + lines[0] + " / " + lines[1]);
-            EXPECT_LE(c.TextWidth(lines[0]), kExplanationWidth);
-            EXPECT_LE(c.TextWidth(lines[1]), kExplanationWidth);
+            EXPECT_LE(ExplanationWidth(c, lines[0]), kExplanationWidth);
+            EXPECT_LE(ExplanationWidth(c, lines[1]), kExplanationWidth);
             const bool atSpace = lines[1].size() + lines[0].size() + 1 == text.size();
             EXPECT_EQ(atSpace ? lines[0] + " " + lines[1] : lines[0] + lines[1], text) << "nothing is cut";
             if (!lines[1].empty()) {

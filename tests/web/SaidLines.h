@@ -5,9 +5,10 @@
 
 #include "toolkit/text/TextEngine.h"
 
-// Wraps the text engine and notes the lines it is asked to draw in the board's explanation area:
-// each drawing of an explanation starts with its first line, so the lines noted are those of
-// the latest one, with the colour they were drawn in.
+// Wraps the text engine and notes the lines it is asked to draw in the board's explanation area,
+// which writes them a character at a time: each drawing of an explanation starts with the first
+// character of its first line, so the lines noted are those of the latest one, with the colour
+// they were drawn in.
 class SaidLines final : public tk::text::TextEngine {
 public:
     explicit SaidLines(tk::text::TextEngine& engine) : engine_(engine) {}
