@@ -158,7 +158,9 @@ void Exercise::Choose(int item) {
     } else if (state_.Held && SlotTakes(item, state_.DragItem)) {
         DropOn(item);
     } else if (Explaining()) {
-        const Remark why = RemarkOn(state_, IsElement(item) ? item : state_.Held ? state_.DragItem : NoElement, item);
+        // What is refused: the element chosen, or for a slot the element held.
+        const int refused = IsElement(item) ? item : state_.Held ? state_.DragItem : NoElement;
+        const Remark why = RemarkOn(state_, refused, item);
         if (!why.Text.empty()) Explain(why.Text, why.Tone);
     }
 }

@@ -66,9 +66,9 @@ public:
     // or, for an element that may not move now, in the explanation area alone. A draggable
     // element let go over its own place is put back, as by PutBack.
     void DropOn(int item) { Drop(item, true); }
-    // Ends the drag without storing anything, as a release over empty board does, but says
-    // nothing and leaves what the board says: for Esc, a right press, a press off the board or
-    // a press that was cancelled, which has no release.
+    // Ends the drag without storing anything, as a release over empty board does, but is no
+    // drop: it says nothing and leaves what the board says. For Esc, a right press, a press off
+    // the board or a press that was cancelled, which has no release.
     void PutBack() { Drop(NoElement, false); }
     // An element that may move now is carried: held with the buttons up, or dragged.
     bool Carrying() const;
@@ -107,8 +107,8 @@ private:
     // The palette on a fresh board picture; stage 0 becomes 1.
     void Palette();
     void Store(int slot);
-    // DropOn; a drop the pupil did not make on purpose (dropped false) is no answer and says
-    // nothing.
+    // Ends the drag over item as DropOn does; with dropped false it is a put-back, which says
+    // nothing and leaves what the board says.
     void Drop(int item, bool dropped);
     // Slot contents, implication lines and verdicts over whatever the board shows now; the
     // stage rule of the verdicts applies.
