@@ -15,6 +15,9 @@ namespace {
 
 // Whether the frame is composed and handed to the backend after the handler.
 constexpr bool kPresent = true;
+// Whether the lesson runs in the mode 讲解, where every drop writes its explanation on the board
+// and every later rebuild writes it again.
+constexpr bool kExplaining = true;
 
 // A session that does not reach the state a benchmark needs skips that benchmark.
 template <class Body>
@@ -41,9 +44,10 @@ void Floor(benchmark::State& state) {
 // A pointer move during a drag: cursor, reload of the board picture and the whole board drawn
 // again. Presenting hands the frame to the display-less backend, which keeps a copy of it: the
 // stand-in for the copy into the window.
-void DragMove(benchmark::State& state, Scene scene, bool present) {
+void DragMove(benchmark::State& state, Scene scene, bool present, bool explaining = false) {
     Guarded(state, [&] {
         Session s;
+        if (explaining) Form1->SetExplaining(true);
         s.Reach(scene);
         s.Harness().backend().keepFrames = true;
         s.TakeUp(Session::CarriedElement(scene));
@@ -58,10 +62,12 @@ void DragMove(benchmark::State& state, Scene scene, bool present) {
 }
 
 // The release of a verdict word: the drop, then the board rebuilt from its picture. The wrong
-// verdict under Q => P keeps the exercise at stage 3, so every release is the same.
-void ReleaseRedraw(benchmark::State& state, bool present) {
+// verdict under Q => P keeps the exercise at stage 3, so every release is the same; in the mode
+// 讲解 it writes the counterexample of x²=y² ⇒ x=y in two lines.
+void ReleaseRedraw(benchmark::State& state, bool present, bool explaining = false) {
     Guarded(state, [&] {
         Session s;
+        if (explaining) Form1->SetExplaining(true);
         s.Reach(Scene::LinesAndVerdict);
         for (auto _ : state) {
             s.TakeUp(1);
@@ -115,8 +121,12 @@ BENCHMARK_CAPTURE(DragMove, stage5_relation, Scene::Relation, !kPresent);
 BENCHMARK_CAPTURE(DragMove, stage1_p_filled_presented, Scene::PFilled, kPresent);
 BENCHMARK_CAPTURE(DragMove, stage3_lines_verdict_presented, Scene::LinesAndVerdict, kPresent);
 BENCHMARK_CAPTURE(DragMove, stage5_relation_presented, Scene::Relation, kPresent);
+BENCHMARK_CAPTURE(DragMove, stage3_explaining, Scene::LinesAndVerdict, !kPresent, kExplaining);
+BENCHMARK_CAPTURE(DragMove, stage3_explaining_presented, Scene::LinesAndVerdict, kPresent, kExplaining);
 BENCHMARK_CAPTURE(ReleaseRedraw, stage3, !kPresent);
 BENCHMARK_CAPTURE(ReleaseRedraw, stage3_presented, kPresent);
+BENCHMARK_CAPTURE(ReleaseRedraw, stage3_explaining, !kPresent, kExplaining);
+BENCHMARK_CAPTURE(ReleaseRedraw, stage3_explaining_presented, kPresent, kExplaining);
 BENCHMARK_CAPTURE(Tip, handler, !kPresent);
 BENCHMARK_CAPTURE(Tip, presented, kPresent);
 BENCHMARK_CAPTURE(PaletteHandler, handler, !kPresent);

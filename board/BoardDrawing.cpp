@@ -200,15 +200,17 @@ void DrawExplanation(TImage& board, const ExerciseState& s) {
     c.Brush.Style = bsClear;
     // Every rebuild draws the lines, a drag move too: only a new text is measured and split.
     static std::string text;
-    static std::array<std::string, 2> lines;
+    static std::array<std::vector<PlacedCharacter>, 2> lines;
     if (text != s.Explanation) {
-        lines = FitExplanation(c, s.Explanation, kExplanationWidth);
+        const auto fitted = FitExplanation(c, s.Explanation, kExplanationWidth);
+        for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = PlaceCharacters(c, fitted[i]);
         text = s.Explanation;
     }
     const BoardArea& a = kExplanationArea;
     c.SetClip({a.Left, a.Top, a.Right + 1, a.Bottom + 1});
-    c.TextOut(a.Left, kExplanationFirstLineTop, lines[0]);
-    if (!lines[1].empty()) c.TextOut(a.Left, kExplanationSecondLineTop, lines[1]);
+    for (const int line : {0, 1})
+        for (const PlacedCharacter& p : lines[std::size_t(line)])
+            c.TextOut(a.Left + p.X, line ? kExplanationSecondLineTop : kExplanationFirstLineTop, p.Text);
     c.ResetClip();
     c.Font = font;
     c.Brush = brush;

@@ -5,6 +5,7 @@
 
 #include "board/BoardDrawing.h"
 #include "board/BoardItems.h"
+#include "board/DropRemark.h"
 #include "board/Judgement.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Image.h"
@@ -156,6 +157,11 @@ void Exercise::Choose(int item) {
         PreviewAt(kHandCentreX - (r.Right - r.Left) / 2, kHandTop);
     } else if (state_.Held && SlotTakes(item, state_.DragItem)) {
         DropOn(item);
+    } else if (Explaining()) {
+        // What is refused: the element chosen, or for a slot the element held.
+        const int refused = IsElement(item) ? item : state_.Held ? state_.DragItem : NoElement;
+        const Remark why = RemarkOn(state_, refused, item);
+        if (!why.Text.empty()) Explain(why.Text, why.Tone);
     }
 }
 
@@ -164,7 +170,7 @@ void Exercise::Store(int slot) {
     state_.Slot(slot).Content = state_.DragItem;
 }
 
-void Exercise::DropOn(int s) {
+void Exercise::Drop(int s, bool dropped) {
     // Whatever happens below, this ends the drag: a failing redraw must not leave a drag
     // behind that every later move would try to preview again.
     const ScopeGuard endDrag([this] {
@@ -172,10 +178,23 @@ void Exercise::DropOn(int s) {
         state_.DragItem = NoElement;
     });
     const int e = state_.DragItem;
-    if (!Draggable(e)) return;
+    const Remark remark = RemarkOn(state_, e, s);
+    if (!Draggable(e)) {
+        // Nothing moved and the board is not rebuilt: only the explanation area changes.
+        if (dropped && Explaining() && !remark.Text.empty()) Explain(remark.Text, remark.Tone);
+        return;
+    }
     const DropAnswer answer = AnswerOf(state_, e, s);
     const int P = state_.P(), Q = state_.Q();
-    state_.Explanation.clear();
+    // A put-back, by a key or a press or over the element's own place, leaves what the board
+    // says. A drop is said by the rebuild below, so that it still costs one board.
+    if (dropped && s != e) {
+        state_.Explanation.clear();
+        if (Explaining()) {
+            state_.Explanation = remark.Text;
+            state_.Tone = remark.Tone;
+        }
+    }
     if ((s == SlotP || s == SlotQ) && IsCondition(e)) {
         Store(s);
         const SlotContent &p = state_.Slot(SlotP), &q = state_.Slot(SlotQ);

@@ -62,11 +62,14 @@ public:
     void PreviewAt(int X, int Y);
     // Ends the drag over entry item of the board (0 for none): when the carried element is
     // draggable, the slot takes it if it fits and the board is rebuilt. The drag ends even when
-    // the redraw fails.
-    void DropOn(int item);
-    // Ends the drag without storing anything, as a release over empty board does; also for a
-    // press that was cancelled, which has no release.
-    void PutBack() { DropOn(NoElement); }
+    // the redraw fails. In the mode 讲解 the drop is explained (RemarkOn): in the rebuilt board,
+    // or, for an element that may not move now, in the explanation area alone. A draggable
+    // element let go over its own place is put back, as by PutBack.
+    void DropOn(int item) { Drop(item, true); }
+    // Ends the drag without storing anything, as a release over empty board does, but is no
+    // drop: it says nothing and leaves what the board says. For Esc, a right press, a press off
+    // the board or a press that was cancelled, which has no release.
+    void PutBack() { Drop(NoElement, false); }
     // An element that may move now is carried: held with the buttons up, or dragged.
     bool Carrying() const;
     // Puts a carried element back, for a press off the board, Esc or a button pressed by key;
@@ -78,7 +81,9 @@ public:
     std::vector<int> Reachable() const;
     // Enter or Space on a reachable entry: an element is picked up (replacing one held) and
     // shown at the hand place (kHandCentreX, kHandTop); a slot takes the held element by the
-    // release rules.
+    // release rules. In the mode 讲解, an entry that cannot be taken so (a slot of another kind
+    // than the held element's, an element that may not move now) says why, and what is held
+    // stays held.
     void Choose(int item);
 
     // Rebuilds the board as after a drop: a fresh picture with the palette, then the slot
@@ -102,6 +107,9 @@ private:
     // The palette on a fresh board picture; stage 0 becomes 1.
     void Palette();
     void Store(int slot);
+    // Ends the drag over item as DropOn does; with dropped false it is a put-back, which says
+    // nothing and leaves what the board says.
+    void Drop(int item, bool dropped);
     // Slot contents, implication lines and verdicts over whatever the board shows now; the
     // stage rule of the verdicts applies.
     void DrawAnswers();

@@ -39,7 +39,14 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 bool Fits(tk::TCanvas& c, std::string_view text, const std::string& tail, int width) {
-    return c.TextWidth(std::string(text).append(tail)) <= width;
+    return ExplanationWidth(c, text) + ExplanationWidth(c, tail) <= width;
+}
+
+// The end of the character that starts at at.
+std::size_t NextCharacter(std::string_view text, std::size_t at) {
+    while (++at < text.size() && !StartsCharacter(text[at])) {
+    }
+    return at;
 }
 
 // The longest start of text, ending between two characters, that fits with tail after it. Widths
@@ -70,6 +77,28 @@ std::size_t LastBreak(std::string_view text, std::size_t fits, bool (*ends)(std:
 }
 
 }  // namespace
+
+std::vector<PlacedCharacter> PlaceCharacters(tk::TCanvas& c, std::string_view line) {
+    std::vector<PlacedCharacter> placed;
+    int x = 0;
+    for (std::size_t at = 0, end = 0; at < line.size(); at = end) {
+        end = NextCharacter(line, at);
+        std::string character(line.substr(at, end - at));
+        const int width = c.TextWidth(character);
+        placed.push_back({std::move(character), x});
+        x += width;
+    }
+    return placed;
+}
+
+int ExplanationWidth(tk::TCanvas& c, std::string_view text) {
+    int width = 0;
+    for (std::size_t at = 0, end = 0; at < text.size(); at = end) {
+        end = NextCharacter(text, at);
+        width += c.TextWidth(std::string(text.substr(at, end - at)));
+    }
+    return width;
+}
 
 std::array<std::string, 2> FitExplanation(tk::TCanvas& c, std::string_view whole, int width) {
     const std::string_view text = Trimmed(whole);

@@ -253,21 +253,15 @@ TEST(ExplainingMode, TheLineKeepsClearOfTheHint) {
     EXPECT_GE(hint.Top - line.Bottom, 4) << "line rows " << line.Top << ".." << line.Bottom << ", hint from " << hint.Top;
 }
 
-// With the mode on, the next drop or the clear button takes the line away; the board then shows
-// what it shows with the mode off, and only the caption tells the two apart.
+// With the mode on, a drop that lands says nothing and takes the line away, as the clear button
+// does; the board then shows what it shows with the mode off, and only the caption tells the two
+// apart.
 TEST(ExplainingMode, TheNextDropOrTheClearButtonTakesTheLineAway) {
     const struct {
         const char* name;
         std::function<void(AppHarness&)> act;
     } cases[] = {
         {"a condition into P", [](AppHarness& h) { Drag(h, ConditionXEqualsY, SlotP); }},
-        {"a condition put back", [](AppHarness& h) { h.Drag(63, 62, 300, 200); }},
-        {"a condition held by a click, then put back by Esc", [](AppHarness& h) {
-             h.Click(BoardItems[ConditionY0].CentreX(), BoardItems[ConditionY0].CentreY() + kTop);
-             h.Move(300, kTop + 200);
-             h.backend().Key(kEscape);
-             h.Frame();
-         }},
         {"the clear button", [](AppHarness& h) { h.Click(kClearButtonBounds); }},
     };
     for (const auto& c : cases) {
@@ -290,6 +284,83 @@ TEST(ExplainingMode, TheNextDropOrTheClearButtonTakesTheLineAway) {
         EXPECT_EQ(d.outside, 0) << c.name;
         EXPECT_GT(d.inside, 100) << c.name << ": the caption stays";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A put-back is no drop: the element goes back and the board says what it said, to the pixel.
+TEST(ExplainingMode, APutBackLeavesTheLineAsItWas) {
+    const BoardItem& y0 = BoardItems[ConditionY0];
+    const struct {
+        const char* name;
+        std::function<void(AppHarness&)> act;
+    } cases[] = {
+        {"held by a click, put back by Esc", [&](AppHarness& h) {
+             h.Click(y0.CentreX(), y0.CentreY() + kTop);
+             h.Move(300, kTop + 30);
+             h.backend().Key(kEscape);
+         }},
+        {"dragged, put back by a right press", [&](AppHarness& h) {
+             h.Down(y0.CentreX(), y0.CentreY() + kTop);
+             h.Move(300, kTop + 30);
+             h.Down(300, kTop + 30, mbRight);
+             h.Up(300, kTop + 30, mbRight);
+             h.Up(300, kTop + 30);
+         }},
+        {"held by a click, put back by a press off the board", [&](AppHarness& h) {
+             h.Click(y0.CentreX(), y0.CentreY() + kTop);
+             h.Move(300, kTop + 30);
+             h.Click(320, 20);
+         }},
+        {"dragged, its press cancelled", [&](AppHarness& h) {
+             h.Down(y0.CentreX(), y0.CentreY() + kTop);
+             h.Move(300, kTop + 30);
+             h.Cancel();
+         }},
+        {"dragged back onto its own place", [&](AppHarness& h) {
+             h.Down(y0.CentreX(), y0.CentreY() + kTop);
+             h.Move(300, kTop + 30);
+             h.Move(y0.CentreX(), y0.CentreY() + kTop);
+             h.Up(y0.CentreX(), y0.CentreY() + kTop);
+         }},
+    };
+    for (const auto& c : cases) {
+        AppHarness h;
+        h.Relaunch(true);
+        h.Start();
+        h.Click(kPaletteButtonBounds);
+        Drag(h, ConditionX0, SlotP);
+        Drag(h, ConditionX0, SlotQ);  // refused: the board says why
+        const std::string said = State().Explanation;
+        ASSERT_FALSE(said.empty());
+        const PixelImage before = h.Frame();
+        c.act(h);
+        EXPECT_EQ(h.Frame().pixels, before.pixels) << c.name;
+        EXPECT_FALSE(State().Dragging) << c.name;
+        EXPECT_EQ(State().Explanation, said) << c.name;
+    }
+}
+
+// A judged drop in the mode is one frame, as without it: the release presents once, and what it
+// presents is the whole frame, the explanation in it.
+TEST(ExplainingMode, AJudgedDropIsOneFrame) {
+    AppHarness h;
+    h.Relaunch(true);
+    Lines(h);
+    const BoardItem& from = BoardItems[VerdictTrue];
+    const BoardItem& to = BoardItems[SlotConverse];
+    h.Down(from.CentreX(), from.CentreY() + kTop);
+    h.Move(to.CentreX(), to.CentreY() + kTop);
+    h.Frame();
+    const int presented = h.backend().Presented();
+    h.Up(to.CentreX(), to.CentreY() + kTop);
+    EXPECT_EQ(h.backend().Presented(), presented + 1);
+    EXPECT_EQ(State().Tone, ExplanationTone::Mistake);
+    EXPECT_NE(State().Explanation.find("反例"), std::string::npos) << State().Explanation;
+    ExpectWholeFrame(h, "a wrong verdict explained");
+    EXPECT_GT(probe::Count(h.Frame(), AreaInWindow(), probe::IsRed), 100);
 }
 
 }  // namespace

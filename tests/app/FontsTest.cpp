@@ -8,7 +8,9 @@
 #include "app/MainFormGeometry.h"
 #include "board/BoardFaces.h"
 #include "board/BoardGeometry.h"
+#include "app/Unit1.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/EveryRemark.h"
 #include "toolkit/text/TextRenderer.h"
 
 using namespace tk;
@@ -43,6 +45,8 @@ TEST(Fonts, AWholeLessonMapsOnlyTheProgramsCutOfTheCjkFace) {
     DragElement(h, VerdictFalse, SlotConverse);
     for (int e = FirstRelation; e <= LastRelation; ++e) DragElement(h, e, SlotRelation);
     ASSERT_EQ(State().Stage, 5);
+    // And everything the mode can say of a drop, for every pair.
+    for (const auto& [text, tone] : EveryRemark()) Form1->BoardExercise().Explain(text, tone);
     h.Frame();
 
     std::ifstream maps("/proc/self/maps");

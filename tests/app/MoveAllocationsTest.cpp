@@ -19,6 +19,15 @@ void DragInto(AppHarness& h, int element, int slot) {
            BoardItems[slot].CentreY());
 }
 
+// x=y and x2=y2, both verdicts right, and a wrong relation.
+void Answered(AppHarness& h) {
+    DragInto(h, ConditionXEqualsY, SlotP);
+    DragInto(h, ConditionSquares, SlotQ);
+    DragInto(h, VerdictTrue, SlotForward);
+    DragInto(h, VerdictFalse, SlotConverse);
+    DragInto(h, RelationNecessary, SlotRelation);
+}
+
 TEST(MoveAllocations, ADragMoveAllocatesNothingOnceWarm) {
     const struct {
         const char* stage;
@@ -39,15 +48,21 @@ TEST(MoveAllocations, ADragMoveAllocatesNothingOnceWarm) {
              DragInto(h, VerdictTrue, SlotForward);
          },
          VerdictFalse},
-        {"stage 5, a relation judged",
+        {"stage 3 in the mode 讲解, a counterexample in two lines",
          [](AppHarness& h) {
+             h.backend().Key(tk::kF2);
              DragInto(h, ConditionXEqualsY, SlotP);
-             DragInto(h, ConditionSquares, SlotQ);
-             DragInto(h, VerdictTrue, SlotForward);
+             DragInto(h, ConditionX0OrY0, SlotQ);
              DragInto(h, VerdictFalse, SlotConverse);
-             DragInto(h, RelationNecessary, SlotRelation);
+         },
+         VerdictTrue},
+        {"stage 5 in the mode 讲解, a wrong relation's rule",
+         [](AppHarness& h) {
+             h.backend().Key(tk::kF2);
+             Answered(h);
          },
          RelationNeither},
+        {"stage 5, a relation judged", Answered, RelationNeither},
     };
     for (const auto& c : cases) {
         AppHarness h;
@@ -73,6 +88,7 @@ TEST(MoveAllocations, ADragMoveAllocatesNothingOnceWarm) {
         std::printf("%s: %zu allocations, %zu bytes in %d moves\n", c.stage, count, bytes, kMoves);
         ASSERT_EQ(State().Stage, c.stage[6] - '0');
         ASSERT_TRUE(State().Dragging) << c.stage;
+        ASSERT_EQ(State().Explanation.empty(), !State().Explaining) << c.stage;
         EXPECT_EQ(count, 0u) << c.stage << ": " << bytes << " bytes in " << kMoves << " moves";
         h.Up(700, 600);
     }

@@ -149,6 +149,9 @@ std::vector<Step> Join(std::initializer_list<std::vector<Step>> parts) {
     return all;
 }
 
+// What the board says when a row starts in the mode 讲解.
+const std::string kSaidBefore = "讲解模式：答错时会说明原因";
+
 struct Transition {
     const char* name;
     int stage;  // where the row starts: 1, or 3 with x=y in P and x2=y2 in Q
@@ -156,6 +159,9 @@ struct Transition {
     int held;   // the element held afterwards, 0 none
     int slot;   // a slot to look at afterwards
     int holds;  // what it holds, 0 empty
+    // In the mode 讲解: what the board says afterwards, and how; nullptr for what it said before.
+    const char* says = nullptr;
+    ExplanationTone tone = ExplanationTone::Calm;
 };
 
 void PrintTo(const Transition& t, std::ostream* os) { *os << t.name; }
@@ -175,19 +181,37 @@ protected:
             case Step::Choose: model.Choose(s.x); break;
         }
     }
+    // Plays the row from its stage, in the mode 讲解 or not, and checks where it ends: the mode
+    // changes nothing of that.
+    void Run(bool explaining) {
+        const Transition& t = GetParam();
+        model.SetExplaining(explaining);
+        if (t.stage == StageVerdicts)
+            for (const auto& s : Join({ClickOn(ConditionXEqualsY), ClickOn(SlotP), ClickOn(ConditionSquares), ClickOn(SlotQ)}))
+                Play(s);
+        ASSERT_EQ(State().Stage, t.stage);
+        if (explaining) model.Explain(kSaidBefore);
+        for (const Step& s : t.steps) Play(s);
+        EXPECT_EQ(State().Held ? State().DragItem : 0, t.held);
+        EXPECT_EQ(State().Dragging, t.held != 0) << "a held element is the only drag with the buttons up";
+        EXPECT_EQ(State().Slot(t.slot).Filled ? State().Slot(t.slot).Content : 0, t.holds);
+        EXPECT_EQ(State().Violations(true), "");
+    }
 };
 
 TEST_P(WithoutDragging, Transition) {
+    Run(false);
+    EXPECT_EQ(State().Explanation, "") << "nothing is said with the mode off";
+}
+
+// Every drop that goes back says why, a judged verdict why its line is true or false, a condition
+// that lands nothing; a put-back, or a click that keeps the element held, is no drop and leaves
+// what the board said.
+TEST_P(WithoutDragging, ExplainedInTheMode) {
     const Transition& t = GetParam();
-    if (t.stage == StageVerdicts)
-        for (const auto& s : Join({ClickOn(ConditionXEqualsY), ClickOn(SlotP), ClickOn(ConditionSquares), ClickOn(SlotQ)}))
-            Play(s);
-    ASSERT_EQ(State().Stage, t.stage);
-    for (const Step& s : t.steps) Play(s);
-    EXPECT_EQ(State().Held ? State().DragItem : 0, t.held);
-    EXPECT_EQ(State().Dragging, t.held != 0) << "a held element is the only drag with the buttons up";
-    EXPECT_EQ(State().Slot(t.slot).Filled ? State().Slot(t.slot).Content : 0, t.holds);
-    EXPECT_EQ(State().Violations(true), "");
+    Run(true);
+    EXPECT_EQ(State().Explanation, t.says ? t.says : kSaidBefore);
+    EXPECT_EQ(State().Tone, t.tone);
 }
 
 const int kX = BoardItems[ConditionX0].CentreX(), kY = BoardItems[ConditionX0].CentreY();
@@ -206,27 +230,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {Down(kX, kY), MoveTo(kX + Exercise::kClickSlop + 1, kY), MoveTo(kX, kY), Up(kX, kY)}, 0, SlotP, 0},
         Transition{"a right release of a left press is no click", StagePQ,
                    {Down(kX, kY), Down(kX, kY, mbRight), Up(kX, kY, mbRight), Up(kX, kY)}, 0, SlotP, 0},
-        Transition{"an element that may not move now is not picked up", StagePQ, ClickOn(VerdictTrue), 0, SlotP, 0},
+        Transition{"an element that may not move now is not picked up", StagePQ, ClickOn(VerdictTrue), 0, SlotP, 0,
+                   "先把两个条件放进 p 和 q"},
         Transition{"the next click on a slot drops there", StagePQ, Join({ClickOn(ConditionX0), ClickOn(SlotP)}), 0,
-                   SlotP, ConditionX0},
+                   SlotP, ConditionX0, ""},
         Transition{"the pointer moving with no button carries it along", StagePQ,
                    Join({ClickOn(ConditionX0), {MoveTo(300, 200), MoveTo(40, 300)}, Click(40, 300)}), 0, SlotP,
-                   ConditionX0},
+                   ConditionX0, ""},
         Transition{"a click on the wrong kind of slot stores nothing", StagePQ,
-                   Join({ClickOn(ConditionX0), ClickOn(SlotForward)}), 0, SlotForward, 0},
+                   Join({ClickOn(ConditionX0), ClickOn(SlotForward)}), 0, SlotForward, 0, "条件只能放进 p 或 q"},
         Transition{"a click on empty board puts it back", StagePQ, Join({ClickOn(ConditionX0), Click(300, 200)}), 0,
-                   SlotP, 0},
+                   SlotP, 0, "要放进下面的格子里"},
         Transition{"a click on another element holds that one instead", StagePQ,
                    Join({ClickOn(ConditionX0), ClickOn(ConditionY0)}), ConditionY0, SlotP, 0},
         Transition{"a press on another element dragged onto a slot drops that one", StagePQ,
                    Join({ClickOn(ConditionX0),
                          {Down(kY0X, kY0Y), MoveTo(80, 250), MoveTo(40, 300), Up(40, 300)}}),
-                   0, SlotP, ConditionY0},
+                   0, SlotP, ConditionY0, ""},
         Transition{"a click on the held element's own place puts it back", StagePQ,
                    Join({ClickOn(ConditionX0), ClickOn(ConditionX0), ClickOn(SlotP)}), 0, SlotP, 0},
         Transition{"a press on an element that may not move now carries the held one on", StagePQ,
                    Join({ClickOn(ConditionX0), {Down(kTrueX, kTrueY), MoveTo(40, 300), Up(40, 300)}}), 0, SlotP,
-                   ConditionX0},
+                   ConditionX0, ""},
         Transition{"a right press during a left drag puts it back; neither release drops", StagePQ,
                    {Down(kX, kY), MoveTo(40, 300), Down(40, 300, mbRight), Up(40, 300, mbRight), Up(40, 300)}, 0,
                    SlotP, 0},
@@ -237,20 +262,50 @@ INSTANTIATE_TEST_SUITE_P(
         Transition{"letting go puts it back", StagePQ, Join({ClickOn(ConditionX0), {kLetGo}}), 0, SlotP, 0},
         Transition{"a press on a slot dragged away lands where released", StagePQ,
                    Join({ClickOn(ConditionX0), {Down(40, 300), MoveTo(80, 300), MoveTo(120, 300), Up(120, 300)}}), 0,
-                   SlotQ, ConditionX0},
+                   SlotQ, ConditionX0, ""},
         Transition{"the same condition is still refused in Q", StagePQ,
-                   Join({ClickOn(ConditionX0), ClickOn(SlotP), ClickOn(ConditionX0), ClickOn(SlotQ)}), 0, SlotQ, 0},
+                   Join({ClickOn(ConditionX0), ClickOn(SlotP), ClickOn(ConditionX0), ClickOn(SlotQ)}), 0, SlotQ, 0,
+                   "p 和 q 不能是同一个条件"},
         Transition{"a key picks up and a key drops", StagePQ, {Choose(ConditionY0), Choose(SlotQ)}, 0, SlotQ,
-                   ConditionY0},
+                   ConditionY0, ""},
         Transition{"a key on another element holds that one instead", StagePQ,
                    {Choose(ConditionY0), Choose(ConditionXY0)}, ConditionXY0, SlotQ, 0},
         Transition{"a key on the wrong slot keeps it held", StagePQ, {Choose(ConditionY0), Choose(SlotRelation)},
-                   ConditionY0, SlotRelation, 0},
+                   ConditionY0, SlotRelation, 0, "条件只能放进 p 或 q"},
         Transition{"a key on a slot with nothing held does nothing", StagePQ, {Choose(SlotP)}, 0, SlotP, 0},
         Transition{"verdicts by click are judged as dropped ones", StageVerdicts,
-                   Join({ClickOn(VerdictFalse), ClickOn(SlotForward)}), 0, SlotForward, VerdictFalse},
+                   Join({ClickOn(VerdictFalse), ClickOn(SlotForward)}), 0, SlotForward, VerdictFalse,
+                   "p⇒q 是真命题：两边同时平方", ExplanationTone::Mistake},
         Transition{"a verdict held by key, then clicked into place", StageVerdicts,
-                   Join({{Choose(VerdictTrue)}, ClickOn(SlotConverse)}), 0, SlotConverse, VerdictTrue}),
+                   Join({{Choose(VerdictTrue)}, ClickOn(SlotConverse)}), 0, SlotConverse, VerdictTrue,
+                   "q⇒p 是假命题，反例 x=1, y=-1: x²=y² 成立，x=y 不成立", ExplanationTone::Mistake},
+        Transition{"a right verdict", StageVerdicts, Join({ClickOn(VerdictTrue), ClickOn(SlotForward)}), 0, SlotForward,
+                   VerdictTrue, "p⇒q 是真命题：两边同时平方"},
+        Transition{"a relation before both verdicts are right", StageVerdicts,
+                   Join({ClickOn(VerdictTrue), ClickOn(SlotForward), ClickOn(RelationSufficient)}), 0, SlotRelation, 0,
+                   "两个判断都对了，才能选关系"},
+        Transition{"a relation dragged before both verdicts are right", StageVerdicts,
+                   {Down(500, 112), MoveTo(540, 200), MoveTo(562, 303), Up(562, 303)}, 0, SlotRelation, 0,
+                   "两个判断都对了，才能选关系"},
+        Transition{"a verdict into p", StageVerdicts, Join({ClickOn(VerdictTrue), ClickOn(SlotP)}), 0, SlotP,
+                   ConditionXEqualsY, "真命题、假命题放进“判断真假”格"},
+        Transition{"a condition once the lines show", StageVerdicts, Join({ClickOn(ConditionY0), ClickOn(SlotP)}), 0,
+                   SlotP, ConditionXEqualsY, "要换条件，先按“清除”"},
+        Transition{"a verdict by key onto p keeps it held", StageVerdicts, {Choose(VerdictFalse), Choose(SlotP)},
+                   VerdictFalse, SlotP, ConditionXEqualsY, "真命题、假命题放进“判断真假”格"},
+        Transition{"a wrong relation", StageVerdicts,
+                   Join({ClickOn(VerdictTrue), ClickOn(SlotForward), ClickOn(VerdictFalse), ClickOn(SlotConverse),
+                         ClickOn(RelationBoth), ClickOn(SlotRelation)}),
+                   0, SlotRelation, RelationBoth, "p⇒q 是真命题，q⇒p 是假命题，所以 p 是 q 的充分非必要条件",
+                   ExplanationTone::Mistake},
+        Transition{"the right relation", StageVerdicts,
+                   Join({ClickOn(VerdictTrue), ClickOn(SlotForward), ClickOn(VerdictFalse), ClickOn(SlotConverse),
+                         ClickOn(RelationSufficient), ClickOn(SlotRelation)}),
+                   0, SlotRelation, RelationSufficient, "p⇒q 是真命题，q⇒p 是假命题，所以 p 是 q 的充分非必要条件"},
+        Transition{"a verdict put back after a wrong one", StageVerdicts,
+                   Join({ClickOn(VerdictTrue), ClickOn(SlotConverse), ClickOn(VerdictFalse), {kLetGo}}), 0,
+                   SlotConverse, VerdictTrue, "q⇒p 是假命题，反例 x=1, y=-1: x²=y² 成立，x=y 不成立",
+                   ExplanationTone::Mistake}),
     [](const auto& info) { return "row" + std::to_string(info.index); });
 
 TEST_F(CarriedElement, AClickedElementShowsUnderThePointerAndOneChosenByKeyAtTheHandPlace) {
@@ -272,6 +327,41 @@ TEST_F(CarriedElement, AClickedElementShowsUnderThePointerAndOneChosenByKeyAtThe
     EXPECT_GT(Ink(hand), 20) << "a slot of the wrong kind leaves it there";
     model.Choose(SlotP);
     EXPECT_EQ(Ink(hand), 0) << "dropped, it shows in its slot only";
+}
+
+// In the mode 讲解 a refusal that moves nothing says why in the explanation area and changes
+// no pixel outside it: a click on an element that may not move now, and a key on a slot of
+// another kind, which leaves the held element at the hand place.
+TEST_F(CarriedElement, ARefusalThatMovesNothingRewritesTheExplanationAreaAlone) {
+    model.SetExplaining(true);
+    const BoardArea& a = kExplanationArea;
+    const auto outsideTheArea = [&](const std::vector<TColor>& before) {
+        const std::vector<TColor> after = Pixels();
+        int outside = 0, inside = 0;
+        for (int y = 0; y < kBoardHeight; ++y)
+            for (int x = 0; x < kBoardWidth; ++x) {
+                const std::size_t i = std::size_t(y) * kBoardWidth + std::size_t(x);
+                if (after[i] == before[i]) continue;
+                ++(x >= a.Left && x <= a.Right && y >= a.Top && y <= a.Bottom ? inside : outside);
+            }
+        EXPECT_GT(inside, 100) << "the reason shows";
+        return outside;
+    };
+    std::vector<TColor> before = Pixels();
+    const BoardItem& t = BoardItems[VerdictTrue];
+    model.Press(mbLeft, t.CentreX(), t.CentreY());
+    model.Release(mbLeft, t.CentreX(), t.CentreY());
+    EXPECT_EQ(State().Explanation, "先把两个条件放进 p 和 q");
+    EXPECT_EQ(outsideTheArea(before), 0);
+
+    const TRect hand{kHandCentreX - 30, kHandTop - 2, kHandCentreX + 30, kHandTop + 24};
+    model.Choose(ConditionY0);
+    before = Pixels();
+    ASSERT_GT(Ink(hand), 20);
+    model.Choose(SlotForward);
+    EXPECT_EQ(State().Explanation, "条件只能放进 p 或 q");
+    EXPECT_EQ(outsideTheArea(before), 0);
+    EXPECT_TRUE(State().Held);
 }
 
 // The keyboard's targets on the board, as the model lists them.

@@ -32,7 +32,7 @@ protected:
         SelectExplanationFont(board, ExplanationTone::Calm);
     }
     std::array<std::string, 2> Fit(const std::string& text) { return FitExplanation(board.Canvas(), text, kExplanationWidth); }
-    int Width(const std::string& text) { return board.Canvas().TextWidth(text); }
+    int Width(const std::string& text) { return ExplanationWidth(board.Canvas(), text); }
     // How many characters of 一 fit in one line.
     int OneLine() {
         int n = 0;

@@ -92,6 +92,24 @@ TEST(Ink, PuttingKeptInkEqualsDrawingTheGlyphs) {
     }
 }
 
+// Glyphs drawn apart onto clear pixels leave in each pixel what its coverage gives in the colour:
+// the baked text keeps the coverage alone and makes every colour from it. Glyphs drawn over
+// each other may leave other sums, which the bake then finds and keeps as they are.
+TEST(Ink, GlyphsDrawnApartLeaveWhatTheirCoverageGivesInTheColour) {
+    for (const TColor color : {clBlack, clRed, RGB(20, 70, 84), RGB(128, 100, 30), clWhite}) {
+        PixelImage drawn{300, 100, std::vector<std::uint32_t>(300 * 100, 0)};
+        cairo_surface_t* clear = SurfaceOn(drawn, CAIRO_FORMAT_ARGB32);
+        ShowGlyphs(clear, {"apart", color, 17, false, {}}, 50, 70, {0, 0, 300, 100});
+        cairo_surface_destroy(clear);
+        int partly = 0;
+        for (const std::uint32_t p : drawn.pixels) {
+            ASSERT_EQ(p, text::Covered(color, p >> 24)) << std::hex << color << ": " << p;
+            partly += (p >> 24) > 0 && (p >> 24) < 255;
+        }
+        EXPECT_GT(partly, 100) << "edges are drawn partly covered";
+    }
+}
+
 TEST(Ink, BorderTellsWhetherAnythingWasCutOff) {
     PixelImage drawn{5, 4, std::vector<std::uint32_t>(20, 0)};
     drawn.pixels[1 * 5 + 2] = 0xFF000000;

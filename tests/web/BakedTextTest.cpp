@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "app/MainFormGeometry.h"
+#include "app/Unit1.h"
+#include "board/Conditions.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/EveryRemark.h"
 #include "toolkit/codecs/Errors.h"
 #include "toolkit/text/BakedText.h"
 
@@ -112,6 +115,34 @@ TEST(BakedText, EveryFrameInTheExplainingModeEqualsTheDesktopRenderers) {
         ASSERT_EQ(desktop.size(), browser.size());
         for (std::size_t i = 0; i < desktop.size(); ++i)
             ASSERT_EQ(desktop[i], browser[i]) << "seed " << seed << ", step " << i;
+    }
+}
+
+// Every text the mode 讲解 can say of a drop, for each of the 56 pairs and each refusal, in each
+// tone it is said in: drawn into the explanation area by the baked text first, so that none is
+// measured from memory, it is refused by name if it was not baked, and it is what the desktop
+// renderer draws.
+TEST(BakedText, EveryRemarkOfTheExplainingModeIsBaked) {
+    BakedTextEngine baked(std::span(kBakedText, kBakedTextSize));
+    AppHarness app;
+    app.Relaunch(true);
+    app.Start();
+    app.Click(kPaletteButtonBounds);
+    Exercise& exercise = Form1->BoardExercise();
+    const auto board = [] { return Form1->Ihuitu->Picture().Graphic()->Pixels().pixels; };
+    const auto remarks = EveryRemark();
+    ASSERT_GT(remarks.size(), std::size_t(2 * kPairCount));
+    for (const auto& [text, tone] : remarks) {
+        tk::text::UseEngine(&baked);
+        try {
+            exercise.Explain(text, tone);
+        } catch (const tk::Exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        tk::text::UseEngine(nullptr);
+        const auto browser = board();
+        exercise.Explain(text, tone);
+        EXPECT_EQ(board(), browser) << text;
     }
 }
 

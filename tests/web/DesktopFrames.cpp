@@ -1,12 +1,15 @@
 // Writes the desktop program's frames for the shots of a steps file (see lesson.steps), as raw
 // RGBA files NAME.rgba in the output folder, for the browser tests and the real-window tests to
-// compare with. With --explain, the program is started as with that option.
+// compare with. With --explain, the program is started as with that option. Where the board
+// explains itself at a shot, NAME.said holds what the text engine was asked to write there: the
+// tone (calm or mistake), then each line.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "tests/support/AppHarness.h"
+#include "tests/web/SaidLines.h"
 
 namespace {
 
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
     }
     std::ifstream steps(argv[argc - 2]);
     const std::string out = argv[argc - 1];
+    SaidLines said(tk::text::CurrentEngine());
+    tk::text::UseEngine(&said);
     AppHarness app;
     if (explain) app.Relaunch(true);
     std::string line;
@@ -55,6 +60,11 @@ int main(int argc, char** argv) {
         if (verb == "shot") {
             words >> extra;
             WriteRgba(app.Frame(), out + "/" + extra + ".rgba");
+            if (!State().Explanation.empty()) {
+                std::ofstream lines(out + "/" + extra + ".said");
+                lines << said.Tone() << "\n";
+                for (const std::string& l : said.Lines()) lines << l << "\n";
+            }
             ++shots;
         } else if (verb == "click") {
             words >> x >> y >> extra;

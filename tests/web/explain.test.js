@@ -8,6 +8,7 @@ const lib = require('./lib');
 
 const steps = path.join(__dirname, 'explain.steps');
 const plainSteps = path.join(__dirname, 'lesson.steps');
+const whySteps = path.join(__dirname, 'why.steps');
 // Frames drawn with the browser build's JPEG decoder, so that every pixel must agree.
 const tool = () => process.env.TAVO_DESKTOP_FRAMES_STB;
 
@@ -29,19 +30,38 @@ test('an address ending in #explain or #讲解 opens the lesson in the mode, as 
   }
 });
 
-test('every shot of a lesson in the mode, switched off and on by F2, is the desktop frame', async () => {
-  const explaining = lib.desktopFrames(tool(), steps, ['--explain']);
+// Runs the steps in a page opened at #explain, each shot against the desktop's frame with
+// --explain; gives the page, what it saw, the names of the shots and the desktop's frames.
+async function explainingShots(stepsFile) {
+  const explaining = lib.desktopFrames(tool(), stepsFile, ['--explain']);
   const { page, seen } = await lib.openLesson(browser, undefined, '#explain');
   const shots = [];
-  await lib.runSteps(page, steps, async (name) => {
+  await lib.runSteps(page, stepsFile, async (name) => {
     assert.ok((await lib.frame(page)).equals(explaining(name)), name + ': the canvas differs from the desktop frame');
     shots.push(name);
   });
+  return { page, seen, shots, explaining };
+}
+
+test('every shot of a lesson in the mode, switched off and on by F2, is the desktop frame', async () => {
+  const { page, seen, shots } = await explainingShots(steps);
   assert.deepStrictEqual(shots, ['title', 'lesson', 'palette', 'p-by-mouse', 'off', 'on-again']);
   assert.deepStrictEqual(seen.errors, []);
   assert.deepStrictEqual(seen.dialogs, []);
   // The page itself is asked for with its anchor.
   assert.deepStrictEqual(lib.outside(seen.requests.map((u) => u.split('#')[0])), []);
+  await page.close();
+});
+
+test('every drop the mode explains shows in the page as the desktop program draws it', async () => {
+  const { page, seen, shots, explaining } = await explainingShots(whySteps);
+  assert.strictEqual(shots.length, 16);
+  // At every shot the board says something, but where a condition has just landed.
+  for (const name of shots) assert.strictEqual(explaining.said(name) === '', name === 'lines', name);
+  assert.strictEqual(explaining.said('counterexample'), 'mistake\np⇒q 是假命题，反例 x=1, y=-1: x²=y² 成立，\nx=y 不成立\n');
+  assert.strictEqual(explaining.said('relation-early'), 'calm\n两个判断都对了，才能选关系\n');
+  assert.deepStrictEqual(seen.errors, []);
+  assert.deepStrictEqual(seen.dialogs, []);
   await page.close();
 });
 

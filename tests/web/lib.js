@@ -271,7 +271,14 @@ async function againstFrame(page, box, factor) {
 function desktopFrames(tool, stepsFile, options = []) {
   const folder = scratch('frames');
   execFileSync(tool, [...options, stepsFile, folder], { stdio: ['ignore', 'ignore', 'inherit'] });
-  return (name) => fs.readFileSync(path.join(folder, name + '.rgba'));
+  const frames = (name) => fs.readFileSync(path.join(folder, name + '.rgba'));
+  // What the board says at a shot, as the desktop's text engine was asked to write it: its tone,
+  // then its lines; empty where it says nothing.
+  frames.said = (name) => {
+    const file = path.join(folder, name + '.said');
+    return fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
+  };
+  return frames;
 }
 
 module.exports = { pagePath, pageUrl, engine, can, launch, close, outside, openLesson, newTab, fingers, openPalette, at, click, move, drag, touchDrag, key, runSteps, frame,

@@ -1,6 +1,7 @@
 #include "toolkit/text/BakedText.h"
 
 #include <cstring>
+#include <map>
 #include <stdexcept>
 
 #include "toolkit/codecs/Errors.h"
@@ -8,7 +9,7 @@
 namespace tk::text {
 namespace {
 
-constexpr char kMagic[8] = {'T', 'A', 'V', 'O', 'T', 'X', 'T', '1'};
+constexpr char kMagic[8] = {'T', 'A', 'V', 'O', 'T', 'X', 'T', '2'};
 
 unsigned StyleOf(const TFont& font) { return font.Style & (fsBold | fsItalic); }
 
@@ -23,6 +24,10 @@ std::string Describe(const TFont& font, const std::string& text) {
 
 class Writer {
 public:
+    void U8(std::uint32_t v) { bytes.push_back(std::uint8_t(v)); }
+    void U16(std::uint32_t v) {
+        for (int i = 0; i < 2; ++i) bytes.push_back(std::uint8_t(v >> (8 * i)));
+    }
     void U32(std::uint32_t v) {
         for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(v >> (8 * i)));
     }
@@ -37,13 +42,10 @@ public:
 class Reader {
 public:
     explicit Reader(std::span<const std::uint8_t> data) : data_(data) {}
-    std::uint32_t U32() {
-        Need(4);
-        std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= std::uint32_t(data_[at_ + i]) << (8 * i);
-        at_ += 4;
-        return v;
-    }
+    std::uint32_t U8() { return Unsigned(1); }
+    std::uint32_t U16() { return Unsigned(2); }
+    int I16() { return std::int16_t(Unsigned(2)); }
+    std::uint32_t U32() { return Unsigned(4); }
     int I32() { return int(U32()); }
     std::string Str() {
         const std::uint32_t n = U32();
@@ -57,9 +59,57 @@ public:
     }
 
 private:
+    std::uint32_t Unsigned(int bytes) {
+        Need(std::size_t(bytes));
+        std::uint32_t v = 0;
+        for (int i = 0; i < bytes; ++i) v |= std::uint32_t(data_[at_ + std::size_t(i)]) << (8 * i);
+        at_ += std::size_t(bytes);
+        return v;
+    }
+
     std::span<const std::uint8_t> data_;
     std::size_t at_ = 0;
 };
+
+// How an ink's pixels are stored: as the coverage of each, from which every colour it was drawn
+// in gives the same pixels again, or, where that does not hold, as the pixels of its one colour.
+enum Stored : std::uint32_t { kCoverage = 0, kPixels = 1 };
+
+// Whether every pixel of drawn is what coverage gives in color.
+bool CoveredBy(const PixelImage& drawn, const PixelImage& coverage, TColor color) {
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i)
+        if (drawn.pixels[i] != Covered(color, coverage.pixels[i] >> 24)) return false;
+    return true;
+}
+
+// The touched stretches of each row of drawn, with the pen at (margin, margin + ascent). Clear
+// pixels between two touched ones stay in the stretch while they cost less than the six bytes
+// that start a new one: five of coverage, one whole pixel.
+void WriteStretches(Writer& w, const PixelImage& drawn, int margin, int ascent, Stored stored) {
+    const int joinGap = stored == kCoverage ? 6 : 2;
+    Writer rows;
+    std::uint32_t count = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+        const std::uint32_t* row = drawn.pixels.data() + std::size_t(y) * std::size_t(drawn.width);
+        for (int x = 0; x < drawn.width;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            for (int i = end; i < drawn.width && i - end < joinGap; ++i)
+                if (row[i] != 0) end = i + 1;
+            rows.U16(std::uint32_t(x - margin));
+            rows.U16(std::uint32_t(y - margin - ascent));
+            rows.U16(std::uint32_t(end - x));
+            for (int i = x; i < end; ++i) stored == kCoverage ? rows.U8(row[i] >> 24) : rows.U32(row[i]);
+            ++count;
+            x = end;
+        }
+    }
+    w.U32(count);
+    w.bytes.insert(w.bytes.end(), rows.bytes.begin(), rows.bytes.end());
+}
 
 // The ink of one text: drawn by the engine onto clear pixels with room all round, grown until
 // nothing touches the border.
@@ -119,39 +169,42 @@ std::vector<std::uint8_t> TextRecorder::Bake() {
         w.Str(key.second);
         w.I32(engine_.WidthOf(faces_[std::size_t(key.first)], key.second));
     }
-    w.U32(std::uint32_t(inks_.size()));
+    // The colours each text was drawn in, per face.
+    std::map<std::pair<int, std::string>, std::vector<TColor>> colours;
     for (const auto& [key, unused] : inks_) {
         const auto& [face, color, text] = key;
-        TFont font = faces_[std::size_t(face)];
-        font.Color = color;
-        int margin = 0;
-        const PixelImage drawn = DrawnAlone(engine_, font, text, margin);
-        w.U32(std::uint32_t(face));
-        w.U32(color);
-        w.Str(text);
-        // Only the rows' touched stretches are stored; the rest is clear.
-        Writer rows;
-        std::uint32_t count = 0;
-        for (int y = 0; y < drawn.height; ++y) {
-            const std::uint32_t* row = drawn.pixels.data() + std::size_t(y) * std::size_t(drawn.width);
-            for (int x = 0; x < drawn.width;) {
-                if (row[x] == 0) {
-                    ++x;
-                    continue;
-                }
-                int end = x;
-                while (end < drawn.width && row[end] != 0) ++end;
-                rows.I32(x - margin);
-                rows.I32(y - margin - engine_.MetricsOf(font).ascent);
-                rows.U32(std::uint32_t(end - x));
-                for (int i = x; i < end; ++i) rows.U32(row[i]);
-                ++count;
-                x = end;
-            }
-        }
-        w.U32(count);
-        w.bytes.insert(w.bytes.end(), rows.bytes.begin(), rows.bytes.end());
+        colours[{face, text}].push_back(color);
     }
+    Writer inks;
+    std::uint32_t count = 0;
+    for (const auto& [key, drawnIn] : colours) {
+        const auto& [face, text] = key;
+        const int ascent = engine_.MetricsOf(faces_[std::size_t(face)]).ascent;
+        std::vector<PixelImage> drawings;
+        std::vector<int> margins;
+        for (const TColor color : drawnIn) {
+            TFont font = faces_[std::size_t(face)];
+            font.Color = color;
+            drawings.push_back(DrawnAlone(engine_, font, text, margins.emplace_back()));
+        }
+        bool covered = true;
+        for (std::size_t i = 0; i < drawnIn.size(); ++i)
+            covered = covered && drawings[i].width == drawings[0].width && drawings[i].height == drawings[0].height &&
+                      CoveredBy(drawings[i], drawings[0], drawnIn[i]);
+        // Stored once for every colour when the coverage gives each, else once per colour.
+        for (std::size_t i = 0; i < (covered ? 1 : drawnIn.size()); ++i) {
+            inks.U32(std::uint32_t(face));
+            inks.Str(text);
+            inks.U32(covered ? std::uint32_t(drawnIn.size()) : 1);
+            for (std::size_t c = 0; c < drawnIn.size(); ++c)
+                if (covered || c == i) inks.U32(drawnIn[c]);
+            inks.U8(covered ? kCoverage : kPixels);
+            WriteStretches(inks, drawings[i], margins[i], ascent, covered ? kCoverage : kPixels);
+            ++count;
+        }
+    }
+    w.U32(count);
+    w.bytes.insert(w.bytes.end(), inks.bytes.begin(), inks.bytes.end());
     return w.bytes;
 }
 
@@ -174,8 +227,12 @@ BakedTextEngine::BakedTextEngine(std::span<const std::uint8_t> baked) {
     }
     for (std::uint32_t n = r.U32(); n > 0; --n) {
         const int face = r.I32();
-        const TColor color = r.U32();
-        std::string text = r.Str();
+        const std::string text = r.Str();
+        std::vector<TColor> colours(r.U32());
+        for (TColor& c : colours) c = r.U32();
+        const std::uint32_t stored = r.U8();
+        if (stored != kCoverage && (stored != kPixels || colours.size() != 1))
+            throw std::runtime_error("Baked text has the wrong form");
         // The stretches go back onto clear pixels around their bounds; Ink keeps what is touched.
         struct Stretch {
             int x, y;
@@ -184,21 +241,24 @@ BakedTextEngine::BakedTextEngine(std::span<const std::uint8_t> baked) {
         std::vector<Stretch> stretches(r.U32());
         TRect bounds{};
         for (Stretch& s : stretches) {
-            s.x = r.I32();
-            s.y = r.I32();
-            s.pixels.resize(r.U32());
-            for (std::uint32_t& p : s.pixels) p = r.U32();
+            s.x = r.I16();
+            s.y = r.I16();
+            s.pixels.resize(r.U16());
+            for (std::uint32_t& p : s.pixels) p = stored == kCoverage ? r.U8() : r.U32();
             bounds = Union(bounds, {s.x, s.y, s.x + int(s.pixels.size()), s.y + 1});
         }
-        PixelImage drawn;
-        drawn.width = bounds.Width();
-        drawn.height = bounds.Height();
-        drawn.pixels.assign(std::size_t(drawn.width) * std::size_t(drawn.height), 0);
-        for (const Stretch& s : stretches)
-            std::copy(s.pixels.begin(), s.pixels.end(),
-                      drawn.pixels.begin() + std::ptrdiff_t(std::size_t(s.y - bounds.Top) * std::size_t(drawn.width) +
-                                                            std::size_t(s.x - bounds.Left)));
-        inks_.emplace(std::tuple{face, color, std::move(text)}, Ink(color, bounds.Left, bounds.Top, drawn));
+        for (const TColor color : colours) {
+            PixelImage drawn;
+            drawn.width = bounds.Width();
+            drawn.height = bounds.Height();
+            drawn.pixels.assign(std::size_t(drawn.width) * std::size_t(drawn.height), 0);
+            for (const Stretch& s : stretches) {
+                std::uint32_t* to = drawn.pixels.data() + std::size_t(s.y - bounds.Top) * std::size_t(drawn.width) +
+                                    std::size_t(s.x - bounds.Left);
+                for (const std::uint32_t p : s.pixels) *to++ = stored == kCoverage ? Covered(color, p) : p;
+            }
+            inks_.emplace(std::tuple{face, color, text}, Ink(color, bounds.Left, bounds.Top, drawn));
+        }
     }
 }
 

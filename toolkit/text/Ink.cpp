@@ -99,6 +99,11 @@ TRect Ink::PutOver(PixelImage& target, const TRect& clip, int x, int baseline) c
     return Intersect(area, {x + bounds_.Left, baseline + bounds_.Top, x + bounds_.Right, baseline + bounds_.Bottom});
 }
 
+std::uint32_t Covered(TColor color, std::uint32_t coverage) {
+    return coverage << 24 | Mul8((color >> 16) & 0xFF, coverage) << 16 | Mul8((color >> 8) & 0xFF, coverage) << 8 |
+           Mul8(color & 0xFF, coverage);
+}
+
 bool HasClearBorder(const PixelImage& drawn) {
     if (drawn.width == 0 || drawn.height == 0) return true;
     const auto at = [&drawn](int x, int y) {

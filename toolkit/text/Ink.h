@@ -43,4 +43,8 @@ private:
 // True when the outermost ring of drawn is clear, so nothing drawn was cut off.
 bool HasClearBorder(const PixelImage& drawn);
 
+// The premultiplied pixel that a glyph covering coverage/255 of it leaves in color on clear
+// pixels, rounded as the glyph compositing rounds.
+std::uint32_t Covered(TColor color, std::uint32_t coverage);
+
 }  // namespace tk::text

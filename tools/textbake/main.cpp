@@ -37,21 +37,31 @@ std::string KeyOf(ExerciseState s) {
     return key + s.Explanation;
 }
 
+// Two states that differ only in what the explanation area says draw the same texts but that
+// one, which every later rebuild draws alike: the walk goes on from the first of them alone, or
+// the mode 讲解, where every drop says something, would multiply it by all that can be said.
+std::string WalkKeyOf(ExerciseState s) {
+    s.Explanation.clear();
+    s.Tone = ExplanationTone::Calm;
+    return KeyOf(s);
+}
+
 // Every transition of the exercise from every state reachable from the root: the buttons, the
-// board click, keyboard picks and drops, and mouse drags of each draggable element to each slot
-// and to the empty board. Each state is handed to reached once, as the transition that found it
-// left the board.
+// board click, keyboard picks and drops, mouse drags of each draggable element to each slot and
+// to the empty board, and a press and release on each element that may not move. Each state is
+// handed to reached once, as the transition that found it left the board.
 std::size_t ExploreExercise(tk::TImage& board, const std::string& picture, const ExerciseState& root,
                             const std::function<void(const std::string& key)>& reached) {
-    std::set<std::string> seen;
+    std::set<std::string> seen, walked;
     std::deque<ExerciseState> todo{root};
     seen.insert(KeyOf(root));
+    walked.insert(WalkKeyOf(root));
     const auto follow = [&](const ExerciseState& from, auto&& act) {
         Exercise e(board, picture, from);
         act(e);
         const std::string key = KeyOf(e.State());
         if (!seen.insert(key).second) return;
-        todo.push_back(e.State());
+        if (walked.insert(WalkKeyOf(e.State())).second) todo.push_back(e.State());
         reached(key);
     };
     while (!todo.empty()) {
@@ -66,7 +76,14 @@ std::size_t ExploreExercise(tk::TImage& board, const std::string& picture, const
             follow(s, [item](Exercise& e) { e.Choose(item); });
         if (s.Dragging) continue;
         for (int element = 1; element <= LastElement; ++element) {
-            if (!Exercise(board, picture, s).Draggable(element)) continue;
+            // An element that may not move goes back wherever it is let go; the mode says why.
+            if (!Exercise(board, picture, s).Draggable(element)) {
+                follow(s, [element](Exercise& e) {
+                    e.TakeUp(element, 3, 3);
+                    e.DropOn(element);
+                });
+                continue;
+            }
             for (int target = kFirstSlot - 1; target <= kLastSlot; ++target) {
                 const int to = target < kFirstSlot ? NoElement : target;
                 follow(s, [element, to](Exercise& e) {
