@@ -10,6 +10,8 @@ const { spawn } = require('child_process');
 
 const miniBrowser = process.env.TAVO_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const ceiling = 120000;
+// One script's limit; a wait longer than this asks again.
+const scriptLimit = 20000;
 
 function freePort() {
   return new Promise((resolve, reject) => {
@@ -161,15 +163,37 @@ class Page {
 
   async $(selector) { return (await this.evaluate((s) => !!document.querySelector(s), selector)) ? selector : null; }
 
-  // A state of the page, waited for by the page itself: on each change of the document, or on
-  // each frame for a function.
-  waitForFunction(fn, options, ...args) {
-    return this.evaluate(`(fn, args) => new Promise((resolve) => {
-      const check = () => { const v = (0, eval)('(' + fn + ')')(...args); if (v) { resolve(true); return true; } return false; };
-      if (check()) return;
-      const tick = () => { if (!check()) requestAnimationFrame(tick); };
-      requestAnimationFrame(tick);
-    })`, String(fn), args);
+  // A state of the page, waited for by the page itself: checked on each change of the document,
+  // each frame, and each tick of a timer, since WebKit stops frames in a window it thinks hidden.
+  // Each script waits a while and is then asked again, so that a document replaced under a waiting
+  // script costs one script's limit, not the whole wait; at the end it says what the page was doing.
+  async waitForFunction(fn, options, ...args) {
+    const until = Date.now() + ceiling;
+    let last = null;
+    while (Date.now() < until) {
+      try {
+        last = await this.evaluate(`(fn, args, limit) => new Promise((resolve) => {
+          const check = () => (0, eval)('(' + fn + ')')(...args);
+          if (check()) { resolve(true); return; }
+          let timer, watcher, done = false;
+          const finish = (value) => { if (done) return; done = true; clearInterval(timer); watcher.disconnect(); resolve(value); };
+          const look = () => { if (!done && check()) finish(true); };
+          watcher = new MutationObserver(look);
+          watcher.observe(document, { subtree: true, childList: true, attributes: true });
+          timer = setInterval(look, 50);
+          const tick = () => { if (!done) { look(); requestAnimationFrame(tick); } };
+          requestAnimationFrame(tick);
+          setTimeout(() => finish({ href: location.href, readyState: document.readyState,
+                                    state: document.documentElement.getAttribute('data-tavo'), hidden: document.hidden }),
+                     limit);
+        })`, String(fn), args, scriptLimit / 2);
+        if (last === true) return true;
+      } catch (e) {
+        if (!(e.webdriver && e.webdriver.error === 'script timeout')) throw e;
+        last = e.message;
+      }
+    }
+    throw new Error('the page never showed ' + String(fn).slice(0, 120) + ': ' + JSON.stringify(last));
   }
 
   waitForSelector(selector) { return this.waitForFunction((s) => document.querySelector(s), {}, selector); }
@@ -198,13 +222,25 @@ class Page {
     await this.mouse.up();
   }
 
-  // The window made as large as gives the page this viewport.
+  // The window made as large as gives the page this viewport. X applies a new size later than the
+  // driver answers, so the size asked for is measured again once the page has seen it, or after a
+  // while without it, and asked once more from what the page really has.
   async setViewport({ width, height }) {
-    let rect = await this.command('POST', '/window/rect', { width, height });
-    const [w, h] = await this.evaluate(() => [innerWidth, innerHeight]);
-    if (w !== width || h !== height) {
-      rect = await this.command('POST', '/window/rect', { width: rect.width + width - w, height: rect.height + height - h });
-      await this.waitForFunction((w, h) => innerWidth === w && innerHeight === h, {}, width, height);
+    for (let attempt = 0; ; attempt++) {
+      const [w, h] = await this.evaluate(() => [innerWidth, innerHeight]);
+      if (w === width && h === height) return;
+      if (attempt === 6) throw new Error('the window gives the page ' + w + '×' + h + ', not ' + width + '×' + height);
+      const rect = attempt === 0 ? { width, height } : await this.command('GET', '/window/rect');
+      const ask = attempt === 0 ? rect : { width: rect.width + width - w, height: rect.height + height - h };
+      await this.command('POST', '/window/rect', ask);
+      await this.evaluate((w0, h0, w1, h1) => new Promise((resolve) => {
+        const seen = () => (innerWidth === w1 && innerHeight === h1) || (innerWidth !== w0 || innerHeight !== h0);
+        if (seen()) { resolve(); return; }
+        const done = () => { removeEventListener('resize', look); clearTimeout(timer); resolve(); };
+        const look = () => { if (seen()) done(); };
+        addEventListener('resize', look);
+        const timer = setTimeout(done, 2000);
+      }), w, h, width, height);
     }
   }
 
@@ -272,7 +308,7 @@ async function launch(profile) {
   const session = await request(started.port, 'POST', '/session', {
     capabilities: { alwaysMatch: {
       'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
-      timeouts: { script: ceiling, pageLoad: ceiling },
+      timeouts: { script: scriptLimit, pageLoad: ceiling },
       unhandledPromptBehavior: 'accept and notify',
     } },
   });
