@@ -123,6 +123,7 @@ void TApplication::Dispatch(const Event& e) {
             case Event::Type::MouseCancel: mouse.Cancel(); break;
             case Event::Type::KeyDown: mainForm_->Keys().Press(e.key, e.shift, e.repeat); break;
             case Event::Type::KeyUp: mainForm_->Keys().Release(e.key); break;
+            case Event::Type::Focus: mainForm_->Keys().FocusFromOutside(e.target); break;
             case Event::Type::Expose: mainForm_->Invalidate(); break;
             case Event::Type::Quit: Terminate(); break;
         }
@@ -138,10 +139,33 @@ void TApplication::ProcessMessages() {
     if (mainForm_) {
         try {
             mainForm_->Update();
+            TellReaders();
         } catch (const std::exception& ex) {
             HandleException(ex);
         }
     }
+}
+
+void TApplication::TellReaders() {
+    if (!backend_ || !backend_->ServesReaders() || terminated_) return;
+    if (mainForm_->Narration) {
+        const std::string said = mainForm_->Narration();
+        if (!said.empty()) backend_->Announce(said);
+    }
+    std::vector<FocusTarget> targets = mainForm_->FocusOrder ? mainForm_->FocusOrder() : std::vector<FocusTarget>{};
+    const std::uintptr_t focused = mainForm_->Keys().RingTarget();
+    // Each target's id, place and name, the focus last: the description as the backend was given it.
+    std::string description;
+    for (const FocusTarget& t : targets) {
+        for (const long v : {long(t.id), long(t.bounds.Left), long(t.bounds.Top), long(t.bounds.Right),
+                             long(t.bounds.Bottom)})
+            description.append(std::to_string(v)).push_back(' ');
+        description.append(t.name).push_back('\n');
+    }
+    description.append(std::to_string(focused));
+    if (description == described_) return;
+    described_ = std::move(description);
+    backend_->Describe(targets, focused);
 }
 
 bool TApplication::ShowMainForm() {

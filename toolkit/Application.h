@@ -75,6 +75,9 @@ public:
 
 private:
     void AdoptMainForm(std::unique_ptr<TForm> form);
+    // Where the backend serves a screen reader: says what the events changed and describes the
+    // targets again when they changed.
+    void TellReaders();
     // Shows the error's box, or hands it to the reporter.
     void Report(const std::exception& e);
 
@@ -84,6 +87,8 @@ private:
     ErrorReporter reporter_;
     TIcon icon_;
     std::string windowName_;
+    // The description last given to the backend, to send it only when it changed.
+    std::string described_;
     bool terminated_ = false;
     bool windowOpen_ = false;
 };
