@@ -177,6 +177,8 @@ bool TApplication::ShowMainForm() {
         return false;
     windowOpen_ = true;
     mainForm_->Repaint();
+    // A reader finds the first screen's targets before the first event.
+    TellReaders();
     return true;
 }
 
