@@ -39,8 +39,13 @@ function heard(page) {
   });
 }
 
-// Chromium's accessibility tree: the focusable nodes without a name, the focused node's name and
-// the live region's politeness.
+// What the engine's accessibility code makes of the page: the roles of the focusable nodes
+// without a name, the focused node's name, and the roles of the polite live regions. Chromium's
+// whole tree; WebKit's computed label and role of each element that can take the focus.
+async function accessibility(page) {
+  return lib.engine === 'webkit' ? computedByWebDriver(page) : accessibilityTree(page);
+}
+
 async function accessibilityTree(page) {
   const cdp = await page.target().createCDPSession();
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
@@ -58,17 +63,37 @@ async function accessibilityTree(page) {
   };
 }
 
+async function computedByWebDriver(page) {
+  const key = 'element-6066-11e4-a52e-4f735466cecf';
+  const computed = async (element) => {
+    const id = element[key];
+    return { label: await page.command('GET', '/element/' + id + '/computedlabel'),
+             role: await page.command('GET', '/element/' + id + '/computedrole') };
+  };
+  // Every element that Tab or a script can focus and that the tree shows.
+  const focusable = await page.command('POST', '/elements', {
+    using: 'css selector', value: 'button, a[href], input, select, textarea, [tabindex]:not([aria-hidden=true])' });
+  const nodes = await Promise.all(focusable.map(computed));
+  const live = await page.command('POST', '/elements', { using: 'css selector', value: '[aria-live=polite]' });
+  return {
+    focusable: nodes.length,
+    unnamed: nodes.filter((n) => !n.label).map((n) => n.role),
+    focused: (await computed(await page.command('GET', '/element/active'))).label,
+    live: (await Promise.all(live.map(computed))).map((n) => n.role),
+  };
+}
+
 test('a lesson from the keyboard: the live region says each step, every focusable node has a name', async (t) => {
   const browser = await lib.launch();
   try {
     const { page, seen } = await lib.openLesson(browser);
-    const tree = lib.can(t, 'cdp');
+    const tree = lib.can(t, 'accessibility');
     const shots = [];
     await lib.runSteps(page, steps, async (name) => {
       shots.push(name);
       assert.deepStrictEqual(await heard(page), told[name], name);
       if (!tree) return;
-      const ax = await accessibilityTree(page);
+      const ax = await accessibility(page);
       assert.deepStrictEqual(ax.unnamed, [], name + ': focusable nodes without a name');
       assert.ok(ax.focusable >= 1, name + ': nothing focusable in the tree');
       assert.strictEqual(ax.focused, told[name][1], name + ': the tree\'s focus');
