@@ -1,7 +1,6 @@
 #include "board/ReaderText.h"
 
 #include <optional>
-#include <vector>
 
 #include "board/BoardGeometry.h"
 #include "board/BoardWords.h"
@@ -20,17 +19,20 @@ const char* CellName(int slot) {
     }
 }
 
-std::string Judgement(const ExerciseState& s, int slot) {
-    const std::optional<bool> right = s.Judged(slot);
-    return right ? "，" + JudgementText(*right) : std::string();
+// Each helper below appends to text, which keeps the page's code small.
+void AppendJudgement(std::string& text, const ExerciseState& s, int slot) {
+    if (const std::optional<bool> right = s.Judged(slot)) text.append("，").append(JudgementText(*right));
 }
 
-std::string Line(int from, int to) { return SpokenCaption(from) + " ⇒ " + SpokenCaption(to); }
+// An element's caption as it is read: x²=y² with its raised 2s.
+void AppendCaption(std::string& text, int element) {
+    text.append(element == ConditionSquares ? "x²=y²" : BoardItems[std::size_t(element)].Caption);
+}
 
-// What a cell shows: empty, or its element with the judgement under it.
-std::string CellState(const ExerciseState& s, int slot) {
-    const SlotContent& c = s.Slot(slot);
-    return c.Filled ? SpokenCaption(c.Content) + Judgement(s, slot) : "空";
+void AppendLine(std::string& text, int from, int to) {
+    AppendCaption(text, from);
+    text.append(" ⇒ ");
+    AppendCaption(text, to);
 }
 
 bool NewlyPlaced(const ExerciseState& before, const ExerciseState& after, int slot) {
@@ -44,57 +46,83 @@ bool AnyFilled(const ExerciseState& s) {
     return false;
 }
 
+// Ends a sentence, unless it ends with its own mark (an explanation may).
+void EndSentence(std::string& text) {
+    if (!text.ends_with("。") && !text.ends_with("？") && !text.ends_with("！")) text.append("。");
+}
+
 // The element carried where the pupil sees it: one that may move now.
 int Carried(const ExerciseState& s) { return s.Dragging && s.Draggable(s.DragItem) ? s.DragItem : NoElement; }
 
 }  // namespace
 
-std::string SpokenCaption(int element) {
-    return element == ConditionSquares ? "x²=y²" : BoardItems[std::size_t(element)].Caption;
-}
-
 std::string EntryName(const ExerciseState& s, int item) {
+    std::string name;
     if (!IsElement(item)) {
-        std::string name = CellName(item);
+        name = CellName(item);
         // The verdict cells lie under the lines they judge once those show.
-        if (item == SlotForward && s.PSideShown) name += "（" + Line(s.P(), s.Q()) + "）";
-        if (item == SlotConverse && s.QSideShown) name += "（" + Line(s.Q(), s.P()) + "）";
-        return name + "，" + CellState(s, item);
+        if ((item == SlotForward && s.PSideShown) || (item == SlotConverse && s.QSideShown)) {
+            name.append("（");
+            item == SlotForward ? AppendLine(name, s.P(), s.Q()) : AppendLine(name, s.Q(), s.P());
+            name.append("）");
+        }
+        name.append("，");
+        const SlotContent& c = s.Slot(item);
+        if (!c.Filled) return name.append("空");
+        AppendCaption(name, c.Content);
+        AppendJudgement(name, s, item);
+        return name;
     }
-    std::string name = IsCondition(item) ? "条件 " + SpokenCaption(item) : SpokenCaption(item);
-    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot)
-        if (s.Slot(slot).Filled && s.Slot(slot).Content == item)
-            name += std::string("，在") + CellName(slot) + Judgement(s, slot);
+    if (IsCondition(item)) name = "条件 ";
+    AppendCaption(name, item);
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+        if (!s.Slot(slot).Filled || s.Slot(slot).Content != item) continue;
+        name.append("，在").append(CellName(slot));
+        AppendJudgement(name, s, slot);
+    }
     return name;
 }
 
 std::string Narrate(const ExerciseState& before, const ExerciseState& after) {
-    std::vector<std::string> said;
+    std::string text;
     if (before.Stage == StageNoPalette && after.Stage != StageNoPalette) {
-        std::string palette = "显示命题元素：";
-        for (int e = FirstCondition; e <= LastCondition; ++e)
-            palette += SpokenCaption(e) + (e == LastCondition ? "" : "，");
-        said.push_back(palette);
+        text = "显示命题元素：";
+        for (int e = FirstCondition; e <= LastCondition; ++e) {
+            AppendCaption(text, e);
+            text.append(e == LastCondition ? "。" : "，");
+        }
     }
-    if (AnyFilled(before) && !AnyFilled(after)) said.push_back("已清除，五个格子都空了");
+    if (AnyFilled(before) && !AnyFilled(after)) text.append("已清除，五个格子都空了。");
     const int was = Carried(before), now = Carried(after);
-    if (now != NoElement && now != was) said.push_back("拿起 " + SpokenCaption(now));
+    if (now != NoElement && now != was) {
+        text.append("拿起 ");
+        AppendCaption(text, now);
+        text.append("。");
+    }
     bool placed = false;
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         if (!NewlyPlaced(before, after, slot)) continue;
         const int e = after.Slot(slot).Content;
-        said.push_back(SpokenCaption(e) + " 放入" + CellName(slot) + Judgement(after, slot));
+        AppendCaption(text, e);
+        text.append(" 放入").append(CellName(slot));
+        AppendJudgement(text, after, slot);
+        text.append("。");
         placed = placed || e == was;
     }
-    if (was != NoElement && now != was && !placed) said.push_back(SpokenCaption(was) + " 放回原处");
-    if (!before.PSideShown && after.PSideShown)
-        said.push_back("出现两行：" + Line(after.P(), after.Q()) + "，" + Line(after.Q(), after.P()));
-    if (!after.Explanation.empty() && after.Explanation != before.Explanation) said.push_back(after.Explanation);
-    std::string text;
-    for (const std::string& s : said) {
-        text += s;
-        // An explanation may end with its own mark.
-        if (!s.ends_with("。") && !s.ends_with("？") && !s.ends_with("！")) text += "。";
+    if (was != NoElement && now != was && !placed) {
+        AppendCaption(text, was);
+        text.append(" 放回原处。");
+    }
+    if (!before.PSideShown && after.PSideShown) {
+        text.append("出现两行：");
+        AppendLine(text, after.P(), after.Q());
+        text.append("，");
+        AppendLine(text, after.Q(), after.P());
+        text.append("。");
+    }
+    if (!after.Explanation.empty() && after.Explanation != before.Explanation) {
+        text.append(after.Explanation);
+        EndSentence(text);
     }
     return text;
 }

@@ -7,8 +7,6 @@ struct ExerciseState;
 // The board in words, for a screen reader: what each entry is called with what it shows now,
 // and what the pupil sees happen between two states of the exercise.
 
-// An element's caption as it is read: x²=y² with its raised 2s.
-std::string SpokenCaption(int element);
 // The name of entry item (an element or a slot) with its state: where an element lies, what a
 // cell holds and how it was judged.
 std::string EntryName(const ExerciseState& state, int item);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -154,17 +155,14 @@ void TApplication::TellReaders() {
     }
     std::vector<FocusTarget> targets = mainForm_->FocusOrder ? mainForm_->FocusOrder() : std::vector<FocusTarget>{};
     const std::uintptr_t focused = mainForm_->Keys().RingTarget();
-    // Each target's id, place and name, the focus last: the description as the backend was given it.
-    std::string description;
-    for (const FocusTarget& t : targets) {
-        for (const long v : {long(t.id), long(t.bounds.Left), long(t.bounds.Top), long(t.bounds.Right),
-                             long(t.bounds.Bottom)})
-            description.append(std::to_string(v)).push_back(' ');
-        description.append(t.name).push_back('\n');
-    }
-    description.append(std::to_string(focused));
-    if (description == described_) return;
-    described_ = std::move(description);
+    // A target is the same to a reader while its id, place and name are.
+    const auto same = [](const FocusTarget& a, const FocusTarget& b) {
+        return a.id == b.id && a.bounds == b.bounds && a.name == b.name;
+    };
+    if (focused == describedFocus_ && std::equal(targets.begin(), targets.end(), described_.begin(), described_.end(), same))
+        return;
+    described_ = targets;
+    describedFocus_ = focused;
     backend_->Describe(targets, focused);
 }
 

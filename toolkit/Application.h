@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "toolkit/Backend.h"
 #include "toolkit/codecs/PixelImage.h"
@@ -88,7 +89,8 @@ private:
     TIcon icon_;
     std::string windowName_;
     // The description last given to the backend, to send it only when it changed.
-    std::string described_;
+    std::vector<FocusTarget> described_;
+    std::uintptr_t describedFocus_ = 0;
     bool terminated_ = false;
     bool windowOpen_ = false;
 };
