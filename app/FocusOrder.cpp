@@ -1,7 +1,9 @@
 #include "app/FocusOrder.h"
 
 #include "app/MainFormGeometry.h"
+#include "app/WindowName.h"
 #include "board/BoardGeometry.h"
+#include "board/ReaderText.h"
 #include "toolkit/Control.h"
 #include "toolkit/FocusRing.h"
 
@@ -20,21 +22,23 @@ constexpr std::uintptr_t kTitleId = 1;
 std::vector<FocusTarget> LessonFocusOrder(bool started, const TRect& window, const std::function<void()>& start,
                                           Exercise* exercise, const std::vector<Action>& actions) {
     // The ring runs just inside the window's edges: the whole picture is the target.
-    if (!started) return {{kTitleId, FocusRing::Inside(window), kStartGroup, start}};
+    if (!started)
+        return {{kTitleId, FocusRing::Inside(window), kStartGroup, start, nullptr, false,
+                 std::string(kWindowName) + "，开始上课"}};
     std::vector<FocusTarget> order;
     for (const int item : exercise ? exercise->Reachable() : std::vector<int>{}) {
         const BoardItem& r = BoardItems[std::size_t(item)];
         const TRect bounds{r.Left, r.Top + kBoardBounds.Top, r.Right, r.Bottom + kBoardBounds.Top};
         // Reachable lists slots only while an element is held: the arrows go to them first.
-        FocusTarget target{reinterpret_cast<std::uintptr_t>(&r), bounds, kBoardGroup,
-                           [exercise, item] { exercise->Choose(item); }};
-        target.arrowFirst = !IsElement(item);
-        order.push_back(std::move(target));
+        order.push_back({reinterpret_cast<std::uintptr_t>(&r), bounds, kBoardGroup,
+                         [exercise, item] { exercise->Choose(item); }, nullptr, !IsElement(item),
+                         EntryName(exercise->State(), item)});
     }
     for (const Action& action : actions) {
         if (!action.control) continue;
         TControl* button = action.control;
         FocusTarget target = ControlTarget(*button, kButtonGroup);
+        target.name = action.name;
         // As a click on a button would, pressing it by key puts a held element back first.
         target.activate = [exercise, button] {
             if (exercise) exercise->LetGo();

@@ -6,6 +6,7 @@
 #include "app/HelpViewer.h"
 #include "app/ModeCaption.h"
 #include "board/BoardFaces.h"
+#include "board/ReaderText.h"
 #include "toolkit/Application.h"
 
 using namespace tk;
@@ -16,6 +17,8 @@ namespace {
 
 // What the board says when the lesson shows with the mode on.
 const std::string kModeOnLine = "讲解模式：答错时会说明原因";
+// What the board says when the lesson shows.
+const std::string kStartPrompt = "请先单击\"元素库\"显示命题元素";
 
 }  // namespace
 
@@ -23,6 +26,24 @@ TForm1::TForm1(ProgramConfig config) : config_(std::move(config)) {
     BuildLayout();
     BuildActions();
     OnCreate = [this](TObject* s) { FormCreate(s); };
+    Narration = [this] { return Narrate(); };
+}
+
+std::string TForm1::Narrate() {
+    std::string said;
+    if (started_ && !startTold_) {
+        said = kStartPrompt + "。";
+        startTold_ = true;
+    }
+    if (exercise_) {
+        said += ::Narrate(told_, exercise_->State());
+        told_ = exercise_->State();
+    }
+    if (TipText != tipTold_) {
+        tipTold_ = TipText;
+        said += TipText + "。";
+    }
+    return said;
 }
 
 void TForm1::FormCreate(TObject*) {
@@ -69,7 +90,7 @@ void TForm1::FormClick(TObject*) {
     started_ = true;
     TCanvas& board = Ihuitu->Canvas();
     board.Font.Size = 12;
-    board.TextOut(60, 60, "请先单击\"元素库\"显示命题元素");
+    board.TextOut(60, 60, kStartPrompt);
     if (Explaining()) exercise_->Explain(kModeOnLine);
 }
 
@@ -134,6 +155,7 @@ void ShowTip(const std::string& text) {
     c.Brush.Style = bsClear;
     c.Font.Size = 14;
     c.TextOut(10, 5, text);
+    Form1->TipText = text;
 }
 
 void TForm1::cmdyskMouseMove(TObject*, TShiftState, int, int) { ShowTip("显示命题元素"); }

@@ -35,6 +35,8 @@ public:
     // the lesson the board says so when it comes on.
     bool Explaining() const { return exercise_ && exercise_->Explaining(); }
     void SetExplaining(bool on);
+    // The words the tip strip shows; empty until the first tip.
+    std::string TipText;
 
     void FormCreate(tk::TObject* Sender);
     void FormClick(tk::TObject* Sender);
@@ -60,6 +62,8 @@ private:
     // The window's commands, which its buttons' clicks and its keys run alike.
     void BuildActions();
     void DrawModeCaption();
+    // What the pupil has seen happen since the last time, for a screen reader (Narration).
+    std::string Narrate();
 
     const ProgramConfig config_;
     // The full-window background: the title picture until the first click, then the lesson's.
@@ -67,6 +71,10 @@ private:
     bool started_ = false;
     std::unique_ptr<Exercise> exercise_;
     HelpViewer help_;
+    // What a screen reader was last told of: the board, the tip strip and the start's prompt.
+    ExerciseState told_;
+    std::string tipTold_;
+    bool startTold_ = false;
 };
 
 // The main window, where the application stores it; operations that are not the window's

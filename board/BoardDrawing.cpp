@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "board/BoardFaces.h"
 #include "board/BoardGeometry.h"
+#include "board/BoardWords.h"
 #include "board/ExerciseState.h"
 #include "board/ExplanationLines.h"
 #include "board/Judgement.h"
@@ -15,8 +17,6 @@ using namespace tk;
 namespace {
 
 // Texts are made once: a drag move measures and draws them many times and allocates nothing.
-const std::string kJudgementWrong = "判断错误";
-const std::string kJudgementRight = "判断正确";
 const std::string kPaletteFirstLine = "x=y , x=0 , y=0 , x>3 , xy=0 ";
 const std::string kPaletteSecondLine = "x>-1 , x=0或y=0 , ";
 
@@ -165,19 +165,18 @@ void DrawVerdicts(TImage& board, const ExerciseState& s) {
     SetBoldFace(c, 12);
     c.Font.Color = clRed;
     for (int i : {SlotForward, SlotConverse}) {
-        if (!s.Slot(i).Filled) continue;
+        const std::optional<bool> right = s.Judged(i);
+        if (!right) continue;
         const BoardItem& slot = BoardItems[i];
-        const bool right = i == SlotForward ? s.ForwardCorrect : s.ConverseCorrect;
         const std::string& k = CaptionOf(s.Slot(i).Content);
         // The word's place does not depend on the judgement: both use the wider text's width.
         const int x = slot.Left + Half(slot.Right - slot.Left - c.TextWidth(Joined(k, kJudgementWrong))) + c.TextWidth(k);
-        c.TextOut(x, slot.Top + 35, right ? kJudgementRight : kJudgementWrong);
+        c.TextOut(x, slot.Top + 35, JudgementText(*right));
     }
     const BoardItem& relation = BoardItems[SlotRelation];
-    if (s.Slot(SlotForward).Filled && s.Slot(SlotConverse).Filled && s.Slot(SlotRelation).Filled) {
-        const bool right = s.Slot(SlotRelation).Content == RightRelation(s.P(), s.Q());
+    if (const std::optional<bool> right = s.Judged(SlotRelation)) {
         const int x = relation.Left + Half(relation.Right - relation.Left - c.TextWidth(kJudgementWrong));
-        c.TextOut(x, relation.Top + 35, right ? kJudgementRight : kJudgementWrong);
+        c.TextOut(x, relation.Top + 35, JudgementText(*right));
     }
     c.Font.Size = 11;
     c.Font.Color = clBlack;

@@ -65,13 +65,7 @@ void Exercise::Explain(std::string text, ExplanationTone tone) {
     DrawExplanation(board_, state_);
 }
 
-// The stage is never 2 or 4: the board click raises it from 1 to 3 in one transition.
-bool Exercise::Draggable(int e) const {
-    if (IsCondition(e)) return state_.Stage == StagePQ;
-    if (IsVerdictWord(e)) return state_.Stage == StageVerdicts;
-    if (IsRelationPhrase(e)) return state_.Stage == StageRelation;
-    return false;
-}
+bool Exercise::Draggable(int e) const { return state_.Draggable(e); }
 
 void Exercise::Press(TMouseButton button, int X, int Y) {
     // A right or middle press puts back what is carried, whether held with the buttons up or

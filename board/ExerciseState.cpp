@@ -4,6 +4,22 @@
 
 #include "board/Judgement.h"
 
+// The stage is never 2 or 4: the board click raises it from 1 to 3 in one transition.
+bool ExerciseState::Draggable(int e) const {
+    if (IsCondition(e)) return Stage == StagePQ;
+    if (IsVerdictWord(e)) return Stage == StageVerdicts;
+    if (IsRelationPhrase(e)) return Stage == StageRelation;
+    return false;
+}
+
+std::optional<bool> ExerciseState::Judged(int slot) const {
+    if (slot == SlotForward) return Slot(slot).Filled ? std::optional(ForwardCorrect) : std::nullopt;
+    if (slot == SlotConverse) return Slot(slot).Filled ? std::optional(ConverseCorrect) : std::nullopt;
+    if (slot != SlotRelation || !Slot(SlotForward).Filled || !Slot(SlotConverse).Filled || !Slot(SlotRelation).Filled)
+        return std::nullopt;
+    return Slot(SlotRelation).Content == RightRelation(P(), Q());
+}
+
 std::string ExerciseState::Violations(bool buttonsReleased) const {
     std::ostringstream why;
     if (Stage != StageNoPalette && Stage != StagePQ && Stage != StageVerdicts && Stage != StageRelation)

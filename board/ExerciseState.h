@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "board/BoardGeometry.h"
@@ -50,6 +51,12 @@ struct ExerciseState {
     // The conditions in P and Q.
     int P() const { return Slot(SlotP).Content; }
     int Q() const { return Slot(SlotQ).Content; }
+
+    // Whether element e may be dragged at this stage.
+    bool Draggable(int e) const;
+    // The judgement a slot shows under its content: none (nullopt), right or wrong. The verdict
+    // cells show theirs while filled; the relation cell once all three answer cells are filled.
+    std::optional<bool> Judged(int slot) const;
 
     // Every rule the exercise keeps, as a list of what is broken; empty when all hold. With
     // buttonsReleased, no drag may be left over either.

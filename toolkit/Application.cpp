@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -123,6 +124,7 @@ void TApplication::Dispatch(const Event& e) {
             case Event::Type::MouseCancel: mouse.Cancel(); break;
             case Event::Type::KeyDown: mainForm_->Keys().Press(e.key, e.shift, e.repeat); break;
             case Event::Type::KeyUp: mainForm_->Keys().Release(e.key); break;
+            case Event::Type::Focus: mainForm_->Keys().FocusFromOutside(e.target); break;
             case Event::Type::Expose: mainForm_->Invalidate(); break;
             case Event::Type::Quit: Terminate(); break;
         }
@@ -138,10 +140,30 @@ void TApplication::ProcessMessages() {
     if (mainForm_) {
         try {
             mainForm_->Update();
+            TellReaders();
         } catch (const std::exception& ex) {
             HandleException(ex);
         }
     }
+}
+
+void TApplication::TellReaders() {
+    if (!backend_ || !backend_->ServesReaders() || terminated_) return;
+    if (mainForm_->Narration) {
+        const std::string said = mainForm_->Narration();
+        if (!said.empty()) backend_->Announce(said);
+    }
+    std::vector<FocusTarget> targets = mainForm_->FocusOrder ? mainForm_->FocusOrder() : std::vector<FocusTarget>{};
+    const std::uintptr_t focused = mainForm_->Keys().RingTarget();
+    // A target is the same to a reader while its id, place and name are.
+    const auto same = [](const FocusTarget& a, const FocusTarget& b) {
+        return a.id == b.id && a.bounds == b.bounds && a.name == b.name;
+    };
+    if (focused == describedFocus_ && std::equal(targets.begin(), targets.end(), described_.begin(), described_.end(), same))
+        return;
+    described_ = targets;
+    describedFocus_ = focused;
+    backend_->Describe(targets, focused);
 }
 
 bool TApplication::ShowMainForm() {
@@ -153,6 +175,8 @@ bool TApplication::ShowMainForm() {
         return false;
     windowOpen_ = true;
     mainForm_->Repaint();
+    // A reader finds the first screen's targets before the first event.
+    TellReaders();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "toolkit/Backend.h"
 #include "toolkit/codecs/PixelImage.h"
@@ -75,6 +76,9 @@ public:
 
 private:
     void AdoptMainForm(std::unique_ptr<TForm> form);
+    // Where the backend serves a screen reader: says what the events changed and describes the
+    // targets again when they changed.
+    void TellReaders();
     // Shows the error's box, or hands it to the reporter.
     void Report(const std::exception& e);
 
@@ -84,6 +88,9 @@ private:
     ErrorReporter reporter_;
     TIcon icon_;
     std::string windowName_;
+    // The description last given to the backend, to send it only when it changed.
+    std::vector<FocusTarget> described_;
+    std::uintptr_t describedFocus_ = 0;
     bool terminated_ = false;
     bool windowOpen_ = false;
 };

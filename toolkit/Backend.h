@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "toolkit/codecs/PixelImage.h"
+#include "toolkit/FocusTarget.h"
 #include "toolkit/Icon.h"
 #include "toolkit/Types.h"
 
@@ -10,9 +13,10 @@ namespace tk {
 
 // What the native layer reports, already in window client coordinates. MouseCancel: the pointer
 // that held the buttons was taken away (a touch the system cancelled, a release that went to
-// another window); the buttons count as up, with no release and no click.
+// another window); the buttons count as up, with no release and no click. Focus: the native side's
+// own element for a focus target took the focus, and the keyboard's ring follows it there.
 struct Event {
-    enum class Type { MouseMove, MouseDown, MouseUp, MouseLeave, MouseCancel, KeyDown, KeyUp, Expose, Quit };
+    enum class Type { MouseMove, MouseDown, MouseUp, MouseLeave, MouseCancel, KeyDown, KeyUp, Focus, Expose, Quit };
     Type type = Type::Expose;
     int x = 0;
     int y = 0;
@@ -22,6 +26,8 @@ struct Event {
     // The modifier keys held with a key press or a mouse event.
     TShiftState shift = 0;
     bool repeat = false;
+    // Focus only: the target's id (FocusTarget::id).
+    std::uintptr_t target = 0;
 };
 
 struct WindowSpec {
@@ -55,6 +61,15 @@ public:
     // Brings the windows of another program, started by this one as the process given, to the
     // front; false when none can be raised.
     virtual bool RaiseWindowOf(int process) = 0;
+
+    // A backend that keeps elements of its own for a screen reader beside the window says so;
+    // only then is it described and told what happens. A window without one needs neither.
+    virtual bool ServesReaders() const { return false; }
+    // The targets the keyboard reaches now, named, in order, and the one the ring shows on (0
+    // when no ring shows). Sent again only when something in it changed.
+    virtual void Describe(const std::vector<FocusTarget>& /*targets*/, std::uintptr_t /*focused*/) {}
+    // Says once what the pupil has just seen happen.
+    virtual void Announce(const std::string& /*text*/) {}
 };
 
 }  // namespace tk

@@ -6,7 +6,7 @@ namespace tk {
 
 FocusTarget ControlTarget(TControl& control, int group) {
     return {reinterpret_cast<std::uintptr_t>(&control), control.BoundsRect(), group, [&control] { control.Click(); },
-            &control};
+            &control, false, control.Name};
 }
 
 }  // namespace tk

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "toolkit/Types.h"
@@ -26,6 +27,8 @@ struct FocusTarget {
     TControl* control = nullptr;
     // An arrow key goes to the nearest of these that lies that way before any other target.
     bool arrowFirst = false;
+    // What a screen reader calls it, with its state: what it is and what it shows now.
+    std::string name;
 };
 
 // Every target that can be used now, in reading order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     std::vector<Action> Actions;
     // What Tab reaches now, in reading order; none when unset.
     TFocusOrder FocusOrder;
+    // What the events handled since it was last asked changed, in words for a screen reader;
+    // empty for nothing. Asked only where a screen reader is served.
+    std::function<std::string()> Narration;
 
     const std::vector<TControl*>& Controls() const { return controls_; }
     MouseDispatcher& Mouse() { return mouse_; }

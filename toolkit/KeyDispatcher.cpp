@@ -90,6 +90,11 @@ void KeyDispatcher::Focus(std::uintptr_t id) {
     ringShown_ = true;
 }
 
+void KeyDispatcher::FocusFromOutside(std::uintptr_t id) {
+    if (form_.Mouse().Capturing() || IndexOf(Targets(), id) < 0) return;
+    Focus(id);
+}
+
 TRect KeyDispatcher::RingAround() {
     if (!ringShown_) return {};
     const std::vector<FocusTarget> list = Targets();

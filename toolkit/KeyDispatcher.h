@@ -32,6 +32,11 @@ public:
     std::uintptr_t Focused() const { return focused_; }
     // Puts the focus on a target and shows the ring, as Tab would.
     void Focus(std::uintptr_t id);
+    // The same for a target reached from outside the keys (a screen reader's element); nothing
+    // when no such target is there now, or while a mouse button is held.
+    void FocusFromOutside(std::uintptr_t id);
+    // The focused target while the ring shows, else 0.
+    std::uintptr_t RingTarget() const { return ringShown_ ? focused_ : 0; }
     // The rectangle the ring surrounds now; empty when no ring shows. A focused target that
     // has gone from the list hands the focus to the first target.
     TRect RingAround();

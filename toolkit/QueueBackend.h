@@ -26,7 +26,27 @@ public:
         return false;
     }
 
+    // Serves a screen reader when asked to: what it was told is kept, as a page keeps it.
+    bool servesReaders = false;
+    bool ServesReaders() const override { return servesReaders; }
+    struct Description {
+        std::vector<FocusTarget> targets;
+        std::uintptr_t focused = 0;
+    };
+    void Describe(const std::vector<FocusTarget>& targets, std::uintptr_t focused) override {
+        described.push_back({targets, focused});
+    }
+    void Announce(const std::string& text) override { announced.push_back(text); }
+    std::vector<Description> described;
+    std::vector<std::string> announced;
+
     void Push(const Event& e) { queue_.push_back(e); }
+    // The reader's element for a target took the focus.
+    void Focus(std::uintptr_t target) {
+        Event e{Event::Type::Focus};
+        e.target = target;
+        Push(e);
+    }
     void Move(int x, int y) { Push({Event::Type::MouseMove, x, y}); }
     void Down(int x, int y, TMouseButton b = mbLeft) { Push({Event::Type::MouseDown, x, y, b}); }
     void Up(int x, int y, TMouseButton b = mbLeft) { Push({Event::Type::MouseUp, x, y, b}); }

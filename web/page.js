@@ -39,6 +39,9 @@ var TavoPage = {
     note.appendChild(again);
     if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
     stage.replaceWith(note);
+    // The reader hears the end, and the focus, whose button went with the lesson, comes to the link.
+    TavoWeb.announce(note.firstChild.textContent);
+    again.focus();
   },
 
   // The help opens in a new tab of this same file, which reads the pages from its own embedded

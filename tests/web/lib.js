@@ -28,6 +28,7 @@ const lacks = {
     cdp: 'raw input and touch points go through the Chrome DevTools Protocol, which Firefox does not speak',
     screenRatio: 'a screen\'s own device pixel ratio is a Chromium switch (--force-device-scale-factor)',
     scripting: 'its WebDriver BiDi has no command that turns JavaScript off for a page (emulation.setScriptingEnabled)',
+    accessibility: 'puppeteer reads the accessibility tree over the Chrome DevTools Protocol only, and WebDriver BiDi has no computed label or role',
   },
   webkit: {
     cdp: 'raw input and touch points go through the Chrome DevTools Protocol, which WebKit does not speak',

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "toolkit/Application.h"
 
@@ -53,6 +55,23 @@ public:
     bool FullScreen() const override { return EM_ASM_INT({ return TavoWeb.fullScreen(); }) != 0; }
     // A page starts no programs: the help opens in a tab of the browser's own.
     bool RaiseWindowOf(int) override { return false; }
+
+    // The page keeps a button for each target over the canvas and a live region.
+    bool ServesReaders() const override { return true; }
+    // The focused id, then one line a target: id, left, top, right, bottom and name, by tabs.
+    void Describe(const std::vector<FocusTarget>& targets, std::uintptr_t focused) override {
+        std::string text = std::to_string(focused);
+        for (const FocusTarget& t : targets) {
+            text += '\n' + std::to_string(t.id);
+            for (const int v : {t.bounds.Left, t.bounds.Top, t.bounds.Right, t.bounds.Bottom})
+                text += '\t' + std::to_string(v);
+            text += '\t' + t.name;
+        }
+        EM_ASM({ TavoWeb.describe(UTF8ToString($0)); }, text.c_str());
+    }
+    void Announce(const std::string& text) override {
+        EM_ASM({ TavoWeb.announce(UTF8ToString($0)); }, text.c_str());
+    }
 
     void Push(const Event& e) { queue_.push_back(e); }
 
@@ -109,6 +128,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int tavo_web_key(const char* name, int shift, in
     e.repeat = repeat != 0;
     g_backend->Push(e);
     return Application->UsesKey(key, e.shift) ? 1 : 0;
+}
+
+// The page's own element for a focus target took the focus (Tab from the browser, a screen
+// reader, a script): the lesson's ring goes there.
+extern "C" EMSCRIPTEN_KEEPALIVE void tavo_web_focus(std::uintptr_t target) {
+    if (!g_backend) return;
+    Event e{Event::Type::Focus};
+    e.target = target;
+    g_backend->Push(e);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tavo_web_expose() {

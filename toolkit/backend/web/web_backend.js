@@ -21,6 +21,13 @@ var TavoWeb = {
   backing: 0,
   // The buttons the lesson was told are down, as the DOM's buttons bits (1 left, 2 right, 4 middle).
   held: 0,
+  // For screen readers: a layer of buttons over the canvas, one for each target the lesson's
+  // keyboard reaches, by the target's id; the live region that says what happened; and a mark
+  // that the page itself is moving the focus, which the lesson need not be told of.
+  layer: null,
+  targets: {},
+  said: null,
+  focusing: false,
 
   open: function (width, height) {
     var canvas = document.getElementById('tavo');
@@ -34,6 +41,8 @@ var TavoWeb = {
     this.frame.height = height;
     this.frameContext = this.frame.getContext('2d', { alpha: false });
     this.image = this.frameContext.createImageData(width, height);
+    this.layer = document.getElementById('tavo-targets');
+    this.said = document.getElementById('tavo-said');
     this.listen();
     this.fit();
     return 1;
@@ -71,6 +80,74 @@ var TavoWeb = {
                            (right - left) * k, (bottom - top) * k);
   },
 
+  // The lesson's targets as buttons, each over its rectangle, in the lesson's order; the focus
+  // follows the lesson's ring onto the button of the focused target. Each button keeps its
+  // element while its target lasts, so a screen reader's place in the page is not lost.
+  describe: function (text) {
+    var self = this, lines = text.split('\n'), focused = lines.shift(), seen = {};
+    lines.forEach(function (line, i) {
+      var f = line.split('\t'), id = f[0], button = self.targets[id];
+      if (!button) button = self.targets[id] = self.targetButton(id);
+      seen[id] = true;
+      var style = button.style;
+      style.left = (100 * f[1]) / self.width + '%';
+      style.top = (100 * f[2]) / self.height + '%';
+      style.width = (100 * (f[3] - f[1])) / self.width + '%';
+      style.height = (100 * (f[4] - f[2])) / self.height + '%';
+      if (button.textContent !== f[5]) button.textContent = f[5];
+      // Moving the focused element would take the focus from it: only what is out of place moves.
+      if (self.layer.children[i] !== button) self.layer.insertBefore(button, self.layer.children[i] || null);
+    });
+    Object.keys(this.targets).forEach(function (id) {
+      if (seen[id]) return;
+      self.targets[id].remove();
+      delete self.targets[id];
+    });
+    // Tab from outside the lesson comes in on the focused target, or else the first.
+    var current = this.targets[focused] || this.layer.firstChild;
+    Array.prototype.forEach.call(this.layer.children, function (b) { b.tabIndex = b === current ? 0 : -1; });
+    var active = document.activeElement;
+    var ours = !active || active === document.body || active === this.canvas || this.layer.contains(active);
+    if (this.targets[focused] && active !== current && ours) {
+      this.focusing = true;
+      current.focus({ preventScroll: true });
+      this.focusing = false;
+    }
+  },
+
+  targetButton: function (id) {
+    var self = this, button = document.createElement('button');
+    button.type = 'button';
+    button.addEventListener('focus', function () {
+      if (self.focusing) return;
+      Module._tavo_web_focus(Number(id));
+      Module.tavoPump();
+    });
+    // A screen reader's activation comes as a click, with no key: the target is used as Enter
+    // uses it. Enter and Space themselves reach the lesson as keys and make no click.
+    button.addEventListener('click', function (e) {
+      e.preventDefault();
+      Module._tavo_web_focus(Number(id));
+      self.key('Enter', [0, 0, 0], false, false);
+      self.key('Enter', [0, 0, 0], false, true);
+      Module.tavoPump();
+    });
+    return button;
+  },
+
+  // Says text in the live region. The same words again are still news: a no-break space
+  // toggled at the end makes them a change.
+  announce: function (text) {
+    if (this.said.textContent === text) text += '\u00a0';
+    this.said.textContent = text;
+  },
+
+  // A key to the lesson; true when the lesson uses it.
+  key: function (name, modifiers, repeat, up) {
+    return Module.ccall('tavo_web_key', 'number', ['string', 'number', 'number', 'number', 'number', 'number'],
+                        [name].concat(modifiers, [repeat, up])) !== 0;
+  },
+
   setCursor: function (hand) {
     this.canvas.style.cursor = hand ? 'pointer' : 'default';
   },
@@ -106,6 +183,7 @@ var TavoWeb = {
     style.left = Math.floor((roomWidth - width) / 2) / ratio + 'px';
     style.top = Math.floor((roomHeight - height) / 2) / ratio + 'px';
     style.imageRendering = sharp ? 'pixelated' : 'auto';
+    ['width', 'height', 'left', 'top'].forEach(function (side) { this.layer.style[side] = style[side]; }, this);
     var backing = sharp ? whole : Math.max(1, Math.ceil(most));
     if (backing === this.backing) return;
     this.backing = backing;
@@ -229,10 +307,7 @@ var TavoWeb = {
     ['keydown', 'keyup'].forEach(function (type) {
       document.addEventListener(type, function (e) {
         if (!self.canvas.isConnected) return;
-        var taken = Module.ccall('tavo_web_key', 'number',
-                                 ['string', 'number', 'number', 'number', 'number', 'number'],
-                                 [e.key].concat(self.modifiers(e), [e.repeat, type === 'keyup']));
-        if (taken) e.preventDefault();
+        if (self.key(e.key, self.modifiers(e), e.repeat, type === 'keyup')) e.preventDefault();
         Module.tavoPump();
       });
     });
