@@ -66,8 +66,19 @@ SDL_Event Quit() {
 
 std::string Describe(const std::optional<Event>& e) {
     if (!e) return "nothing";
-    static const char* const kTypes[] = {"move", "down", "up", "leave", "cancel", "key", "key up", "expose", "quit"};
-    std::string out = kTypes[static_cast<int>(e->type)];
+    std::string out;
+    switch (e->type) {
+        case Event::Type::MouseMove: out = "move"; break;
+        case Event::Type::MouseDown: out = "down"; break;
+        case Event::Type::MouseUp: out = "up"; break;
+        case Event::Type::MouseLeave: out = "leave"; break;
+        case Event::Type::MouseCancel: out = "cancel"; break;
+        case Event::Type::KeyDown: out = "key"; break;
+        case Event::Type::KeyUp: out = "key up"; break;
+        case Event::Type::Focus: out = "focus"; break;
+        case Event::Type::Expose: out = "expose"; break;
+        case Event::Type::Quit: out = "quit"; break;
+    }
     switch (e->type) {
         case Event::Type::MouseMove:
         case Event::Type::MouseDown:
