@@ -22,6 +22,8 @@ struct Event {
     // The modifier keys held with a key press or a mouse event.
     TShiftState shift = 0;
     bool repeat = false;
+    // Mouse events: what the pointer is; the desktop's touch arrives as a mouse.
+    TPointerKind pointer = pkMouse;
 };
 
 struct WindowSpec {

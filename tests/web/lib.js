@@ -28,6 +28,7 @@ const lacks = {
     cdp: 'raw input and touch points go through the Chrome DevTools Protocol, which Firefox does not speak',
     screenRatio: 'a screen\'s own device pixel ratio is a Chromium switch (--force-device-scale-factor)',
     scripting: 'its WebDriver BiDi has no command that turns JavaScript off for a page (emulation.setScriptingEnabled)',
+    pen: 'its WebDriver BiDi moves no pen (input.performActions: "Unimplemented pointerMove for pointerType pen")',
   },
   webkit: {
     cdp: 'raw input and touch points go through the Chrome DevTools Protocol, which WebKit does not speak',
@@ -39,13 +40,17 @@ const lacks = {
     front: 'WebDriver switches the window it drives, not the one in front, so no page is hidden or loses the focus',
     fullScreen: 'MiniBrowser under a bare Xvfb makes the stage 1400×1038 in full screen while the window\'s page stays 1400×1000, and the lesson is fitted to the latter',
     viewportRatio: 'WebDriver sizes the window but sets no device pixel ratio, and no screen turns',
+    touch: 'WebKitWebDriver sends the actions of a touch pointer as a mouse\'s: the page gets pointerType mouse',
+    pen: 'WebKitWebDriver\'s pen presses but never lets go: no pointerup reaches the page',
+    phone: 'MiniBrowser\'s window does not narrow to a phone\'s 360 pixels: setting it so never takes effect',
   },
 };
 
-// True where the engine can do what a test needs; otherwise skips the test t, saying why.
-function can(t, need) {
+// True where the engine can do what a test needs; otherwise skips the test t, saying why, or with
+// goOn says why in the test's output and lets it go on without it.
+function can(t, need, goOn = false) {
   const why = (lacks[engine] || {})[need];
-  if (why) t.skip(engine + ': ' + why);
+  if (why) goOn ? t.diagnostic(engine + ': ' + why) : t.skip(engine + ': ' + why);
   return !why;
 }
 const lessonWidth = 640;
@@ -179,6 +184,22 @@ async function touchDrag(page, x, y, x2, y2) {
   await page.touchscreen.touchEnd();
 }
 
+// A pen's press and release at the lesson's pixel (x, y): over the DevTools Protocol in
+// Chromium, as pointer actions of the pen kind in WebDriver BiDi and W3C WebDriver elsewhere.
+async function penClick(page, x, y) {
+  const [px, py] = await at(page, x, y);
+  if (engine === 'chromium') {
+    const cdp = await page.target().createCDPSession();
+    for (const [type, button, buttons] of [['mouseMoved', 'none', 0], ['mousePressed', 'left', 1], ['mouseReleased', 'left', 0]])
+      await cdp.send('Input.dispatchMouseEvent', { type, x: px, y: py, button, buttons, clickCount: 1, pointerType: 'pen' });
+    return;
+  }
+  const actions = [{ type: 'pointerMove', x: Math.round(px), y: Math.round(py), origin: 'viewport' },
+                   { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
+  if (engine === 'webkit') return page.pointer('pen', actions);
+  return page.mainFrame().browsingContext.performActions([{ type: 'pointer', id: 'pen', parameters: { pointerType: 'pen' }, actions }]);
+}
+
 const keyNames = { Space: ' ', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown' };
 
 async function key(page, name, modifier) {
@@ -281,5 +302,5 @@ function desktopFrames(tool, stepsFile, options = []) {
   return frames;
 }
 
-module.exports = { pagePath, pageUrl, engine, can, launch, close, outside, openLesson, newTab, fingers, openPalette, at, click, move, drag, touchDrag, key, runSteps, frame,
+module.exports = { pagePath, pageUrl, engine, can, launch, close, outside, openLesson, newTab, fingers, openPalette, at, click, move, drag, touchDrag, penClick, key, runSteps, frame,
                    deviceBox, againstFrame, desktopFrames, lessonWidth, lessonHeight };
