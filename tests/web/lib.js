@@ -38,7 +38,6 @@ const lacks = {
     dialogs: 'WebDriver dismisses an alert at its next command and tells only that one was open',
     fingers: 'WebKitWebDriver takes one touch pointer at a time',
     front: 'WebDriver switches the window it drives, not the one in front, so no page is hidden or loses the focus',
-    fullScreen: 'MiniBrowser under a bare Xvfb makes the stage 1400×1038 in full screen while the window\'s page stays 1400×1000, and the lesson is fitted to the latter',
     viewportRatio: 'WebDriver sizes the window but sets no device pixel ratio, and no screen turns',
     touch: 'WebKitWebDriver sends the actions of a touch pointer as a mouse\'s: the page gets pointerType mouse',
     pen: 'WebKitWebDriver\'s pen presses but never lets go: no pointerup reaches the page',
