@@ -180,6 +180,9 @@ class Page {
 
   async reload() { await this.command('POST', '/refresh', {}); }
 
+  // WebDriver drives this window from now on; it does not raise it (see lib.js, front).
+  async bringToFront() { await this.command('GET', '/window'); }
+
   title() { return this.command('GET', '/title'); }
 
   // A new document: the marker left in the old one is gone and the new one has loaded.
