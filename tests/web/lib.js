@@ -26,7 +26,6 @@ if (!['chromium', 'firefox', 'webkit'].includes(engine)) throw new Error('TAVO_E
 const lacks = {
   firefox: {
     cdp: 'raw input and touch points go through the Chrome DevTools Protocol, which Firefox does not speak',
-    screenRatio: 'a screen\'s own device pixel ratio is a Chromium switch (--force-device-scale-factor)',
     scripting: 'its WebDriver BiDi has no command that turns JavaScript off for a page (emulation.setScriptingEnabled)',
     pen: 'its WebDriver BiDi moves no pen (input.performActions: "Unimplemented pointerMove for pointerType pen")',
   },
@@ -65,13 +64,15 @@ function scratch(name) {
 async function launch(flags = []) {
   const profile = scratch('profile');
   if (engine === 'webkit') return require('./webkit').launch(profile, flags);
+  // Firefox takes a screen's own ratio as a preference, for the whole browser.
+  const ratio = flags.map((f) => /^--force-device-scale-factor=(.+)$/.exec(f)).find(Boolean);
   const browser = engine === 'firefox' ? await puppeteer.launch({
     browser: 'firefox',
     executablePath: process.env.TAVO_FIREFOX || '/usr/bin/firefox-esr',
     headless: true,
     userDataDir: profile,
     // Scroll bars over the page, as on a phone, so that a page is laid out at the whole width.
-    extraPrefsFirefox: { 'ui.useOverlayScrollbars': 1 },
+    extraPrefsFirefox: { 'ui.useOverlayScrollbars': 1, ...(ratio ? { 'layout.css.devPixelsPerPx': ratio[1] } : {}) },
   }) : await puppeteer.launch({
     executablePath: process.env.TAVO_CHROMIUM || '/usr/bin/chromium',
     headless: true,
