@@ -31,7 +31,6 @@ const lacks = {
   },
   webkit: {
     cdp: 'raw input and touch points go through the Chrome DevTools Protocol, which WebKit does not speak',
-    screenRatio: 'a screen\'s own device pixel ratio is a Chromium switch (--force-device-scale-factor)',
     scripting: 'WebDriver has no command that turns JavaScript off for a page',
     newDocument: 'WebDriver runs no script of its own before the page\'s',
     dialogs: 'WebDriver dismisses an alert at its next command and tells only that one was open',
@@ -40,7 +39,7 @@ const lacks = {
     viewportRatio: 'WebDriver sizes the window but sets no device pixel ratio, and no screen turns',
     touch: 'WebKitWebDriver sends the actions of a touch pointer as a mouse\'s: the page gets pointerType mouse',
     pen: 'WebKitWebDriver\'s pen presses but never lets go: no pointerup reaches the page',
-    phone: 'MiniBrowser\'s window does not narrow to a phone\'s 360 pixels: setting it so never takes effect',
+    narrow: 'MiniBrowser\'s window does not narrow to a phone\'s 360 pixels: setting it so never takes effect',
   },
 };
 

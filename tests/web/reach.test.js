@@ -63,7 +63,7 @@ test('a touch 10 pixels beside x=0 takes it, as a mouse on x=0 does', async (t) 
 // The rectangles are the lesson's own, whatever the screen: where the engine cannot show a phone,
 // the mouse is tried at the usual size.
 test('the mouse 10 pixels beside x=0 takes nothing', async (t) => {
-  const { page } = await lib.openPalette(browser, lib.can(t, 'phone', true) ? phone : undefined);
+  const { page } = await lib.openPalette(browser, lib.can(t, 'narrow', true) ? phone : undefined);
   await lib.click(page, ...beside);
   assert.ok((await lib.frame(page)).equals(frames('beside-x0')), 'the mouse click took something');
   await lib.drag(page, ...beside, ...intoP);

@@ -41,6 +41,7 @@ test('each screen shows the whole lesson centred, sharp at a whole factor, and m
     const screen = await lib.launch(['--force-device-scale-factor=' + ratio]);
     try {
       for (const [name, , viewport, want, factor] of screens.filter((s) => s[1] === ratio)) {
+        if (viewport.width === 360 && !lib.can(t, 'narrow', true)) continue;
         // A device scale factor of 0 keeps the screen's own. The title click and the palette
         // button go through the pointer mapping at this size.
         const { page, seen } = await lib.openPalette(screen, { ...viewport, deviceScaleFactor: 0 });
