@@ -25,12 +25,10 @@ if (!['chromium', 'firefox', 'webkit'].includes(engine)) throw new Error('TAVO_E
 // that nothing passes in an engine without having run there.
 const lacks = {
   firefox: {
-    cdp: 'raw input and touch points go through the Chrome DevTools Protocol, which Firefox does not speak',
     scripting: 'its WebDriver BiDi has no command that turns JavaScript off for a page (emulation.setScriptingEnabled)',
     pen: 'its WebDriver BiDi moves no pen (input.performActions: "Unimplemented pointerMove for pointerType pen")',
   },
   webkit: {
-    cdp: 'raw input and touch points go through the Chrome DevTools Protocol, which WebKit does not speak',
     scripting: 'WebDriver has no command that turns JavaScript off for a page',
     newDocument: 'WebDriver runs no script of its own before the page\'s',
     dialogs: 'WebDriver dismisses an alert at its next command and tells only that one was open',

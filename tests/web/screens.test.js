@@ -36,7 +36,6 @@ function near(box, want) {
 }
 
 test('each screen shows the whole lesson centred, sharp at a whole factor, and maps the pointer', async (t) => {
-  if (!lib.can(t, 'screenRatio')) return;
   for (const ratio of [1, 2, 3]) {
     const screen = await lib.launch(['--force-device-scale-factor=' + ratio]);
     try {
