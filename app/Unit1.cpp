@@ -2,11 +2,13 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "app/HelpViewer.h"
 #include "app/ModeCaption.h"
 #include "board/BoardFaces.h"
 #include "board/ReaderText.h"
+#include "board/FingerReach.h"
 #include "toolkit/Application.h"
 
 using namespace tk;
@@ -27,6 +29,7 @@ TForm1::TForm1(ProgramConfig config) : config_(std::move(config)) {
     BuildActions();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     Narration = [this] { return Narrate(); };
+    OnAim = [this](TObject* s, TPoint at) { return FormAim(s, at); };
 }
 
 std::string TForm1::Narrate() {
@@ -136,6 +139,20 @@ void TForm1::BuildActions() {
     };
     for (const Action& action : Actions)
         if (action.control) action.control->OnClick = [perform = action.perform](TObject*) { perform(); };
+}
+
+// The board decides in its own pixels, with the buttons where they stand around it.
+TPoint TForm1::FormAim(TObject*, TPoint at) {
+    if (!started_ || !exercise_) return at;
+    const int dx = Ihuitu->Left(), dy = Ihuitu->Top();
+    std::vector<TRect> buttons;
+    for (const TPicButton3D* b : {cmdysk, cmdqc, cmdhelp, Cmdtc}) {
+        const TRect r = b->BoundsRect();
+        buttons.push_back({r.Left - dx, r.Top - dy, r.Right - dx, r.Bottom - dy});
+    }
+    const FingerReach reach([this](int e) { return exercise_->Draggable(e); }, std::move(buttons));
+    const TPoint aim = reach.Aim(at.X - dx, at.Y - dy);
+    return {aim.X + dx, aim.Y + dy};
 }
 
 // A press anywhere off the board puts a held element back; a button pressed then still acts.

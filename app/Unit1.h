@@ -54,6 +54,8 @@ public:
     void CmdtcMouseMove(tk::TObject* Sender, tk::TShiftState Shift, int X, int Y);
     void IhuituClick(tk::TObject* Sender);
     void FormMouseMove(tk::TObject* Sender, tk::TShiftState Shift, int X, int Y);
+    // Where a finger's or a pen's press is meant: near an element that may move now, on it.
+    tk::TPoint FormAim(tk::TObject* Sender, tk::TPoint At);
     // Every press that does not reach the board: the form's surface, the buttons, the strips.
     void OffBoardMouseDown(tk::TObject* Sender, tk::TMouseButton Button, tk::TShiftState Shift, int X, int Y);
 

@@ -118,7 +118,7 @@ void TApplication::Dispatch(const Event& e) {
         MouseDispatcher& mouse = mainForm_->Mouse();
         switch (e.type) {
             case Event::Type::MouseMove: mouse.Move(e.x, e.y, e.shift); break;
-            case Event::Type::MouseDown: mouse.Press(e.button, e.x, e.y, e.shift); break;
+            case Event::Type::MouseDown: mouse.Press(e.button, e.x, e.y, e.shift, e.pointer); break;
             case Event::Type::MouseUp: mouse.Release(e.button, e.x, e.y, e.shift); break;
             case Event::Type::MouseLeave: mouse.LeaveWindow(); break;
             case Event::Type::MouseCancel: mouse.Cancel(); break;

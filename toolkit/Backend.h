@@ -28,6 +28,8 @@ struct Event {
     bool repeat = false;
     // Focus only: the target's id (FocusTarget::id).
     std::uintptr_t target = 0;
+    // Mouse events: what the pointer is; the desktop's touch arrives as a mouse.
+    TPointerKind pointer = pkMouse;
 };
 
 struct WindowSpec {

@@ -45,6 +45,9 @@ public:
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
+    // Asked where a finger's or a pen's press is meant, before it goes anywhere; the whole press,
+    // its moves and releases, then goes by the same distance. Unset, it lands where it is.
+    TAimEvent OnAim;
     // The window's commands; their keys work wherever the focus is, before the focus sees them.
     std::vector<Action> Actions;
     // What Tab reaches now, in reading order; none when unset.

@@ -33,10 +33,21 @@ TControl* MouseDispatcher::CaptureTarget(bool& nowhere) const {
     return captured_.Get();
 }
 
+void MouseDispatcher::Aimed(int& x, int& y) const {
+    if (!Capturing()) return;
+    x += aimDX_;
+    y += aimDY_;
+}
+
 void MouseDispatcher::Move(int x, int y, TShiftState shift) {
     // Handlers may throw; the cursor must still follow what they changed.
     const ScopeGuard refreshCursor([this] { Refresh(); });
-    UpdateHover(x, y);
+    int hx = x, hy = y;
+    Aimed(hx, hy);
+    UpdateHover(hx, hy);
+    // A control's paint may handle the next events while the hover changes: a press reported
+    // after this move may hold a capture now, whose aim the move then goes by.
+    Aimed(x, y);
     bool nowhere = false;
     TControl* target = Capturing() ? CaptureTarget(nowhere) : ControlAt(x, y, false);
     if (target)
@@ -45,9 +56,19 @@ void MouseDispatcher::Move(int x, int y, TShiftState shift) {
         form_.OnMouseMove(&form_, shift, x, y);
 }
 
-void MouseDispatcher::Press(TMouseButton button, int x, int y, TShiftState shift) {
+void MouseDispatcher::Press(TMouseButton button, int x, int y, TShiftState shift, TPointerKind pointer) {
     const ScopeGuard refreshCursor([this] { Refresh(); });
     form_.Keys().PointerPressed();
+    if (!Capturing()) {
+        aimDX_ = aimDY_ = 0;
+        if (pointer != pkMouse && form_.OnAim) {
+            const TPoint meant = form_.OnAim(&form_, {x, y});
+            aimDX_ = meant.X - x;
+            aimDY_ = meant.Y - y;
+        }
+    }
+    x += aimDX_;
+    y += aimDY_;
     UpdateHover(x, y);
     if (!Capturing()) {
         captured_.Set(ControlAt(x, y, false));
@@ -65,6 +86,7 @@ void MouseDispatcher::Press(TMouseButton button, int x, int y, TShiftState shift
 
 void MouseDispatcher::Release(TMouseButton button, int x, int y, TShiftState shift) {
     const ScopeGuard refreshCursor([this] { Refresh(); });
+    Aimed(x, y);
     UpdateHover(x, y);
     const bool held = (buttonsDown_ & Bit(button)) != 0;
     bool nowhere = false;
@@ -80,6 +102,7 @@ void MouseDispatcher::Release(TMouseButton button, int x, int y, TShiftState shi
     if (buttonsDown_ == 0) {
         captured_.Set(nullptr);
         pressedOnForm_ = false;
+        aimDX_ = aimDY_ = 0;
     }
 
     if (target) {
@@ -108,6 +131,7 @@ void MouseDispatcher::Cancel() {
     leftArmed_ = false;
     captured_.Set(nullptr);
     pressedOnForm_ = false;
+    aimDX_ = aimDY_ = 0;
     if (target) target->MouseCancel();
 }
 

@@ -16,7 +16,9 @@ public:
 
     // shift: the modifier keys held with the event, passed on to the handlers.
     void Move(int x, int y, TShiftState shift = 0);
-    void Press(TMouseButton button, int x, int y, TShiftState shift = 0);
+    // A finger's or a pen's press that starts a capture lands where the form's OnAim says; the
+    // capture's later events go by the same distance.
+    void Press(TMouseButton button, int x, int y, TShiftState shift = 0, TPointerKind pointer = pkMouse);
     void Release(TMouseButton button, int x, int y, TShiftState shift = 0);
     // The pointer left the window; a held press keeps its capture.
     void LeaveWindow();
@@ -41,6 +43,8 @@ private:
     // While buttons are held: the pressed control, or null for the form's surface; nowhere
     // is set when the pressed control has gone, which leaves the press with no target at all.
     TControl* CaptureTarget(bool& nowhere) const;
+    // Moves a point of the held press by its aim.
+    void Aimed(int& x, int& y) const;
 
     TForm& form_;
     TControl* hovered_ = nullptr;
@@ -51,6 +55,8 @@ private:
     unsigned buttonsDown_ = 0;
     bool leftArmed_ = false;
     int lastX_ = 0, lastY_ = 0;
+    // How far the held press was moved by its aim; zero for a mouse.
+    int aimDX_ = 0, aimDY_ = 0;
     TCursor cursor_ = crDefault;
 };
 

@@ -48,7 +48,11 @@ public:
         Push(e);
     }
     void Move(int x, int y) { Push({Event::Type::MouseMove, x, y}); }
-    void Down(int x, int y, TMouseButton b = mbLeft) { Push({Event::Type::MouseDown, x, y, b}); }
+    void Down(int x, int y, TMouseButton b = mbLeft, TPointerKind pointer = pkMouse) {
+        Event e{Event::Type::MouseDown, x, y, b};
+        e.pointer = pointer;
+        Push(e);
+    }
     void Up(int x, int y, TMouseButton b = mbLeft) { Push({Event::Type::MouseUp, x, y, b}); }
     void Cancel() { Push({Event::Type::MouseCancel}); }
     // A whole key stroke: pressed and released.

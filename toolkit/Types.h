@@ -50,6 +50,10 @@ bool Covers(const TRect& outer, const TRect& inner);
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 using enum TMouseButton;
 
+// What pressed: a mouse, or a finger or a pen, which cover more than a pixel and show no hover.
+enum class TPointerKind { pkMouse, pkTouch, pkPen };
+using enum TPointerKind;
+
 // Modifier keys held with a key or a mouse button; only the keyboard's handlers consult them.
 using TShiftState = unsigned;
 constexpr TShiftState ssShift = 1;
@@ -73,6 +77,8 @@ enum class TProgressStage { psStarting, psRunning, psEnding };
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+// Where a press by a finger or a pen at the point is meant to land.
+using TAimEvent = std::function<TPoint(TObject* Sender, TPoint At)>;
 // A handler that takes the key sets Key to kNone, and nothing else acts on it.
 using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shift)>;
 

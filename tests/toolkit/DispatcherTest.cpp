@@ -204,6 +204,18 @@ TEST(DispatcherHandlers, AControlTakenAwayByItsHandlerGetsNothingMore) {
     }
 }
 
+// What a form of type F logs of the events a backend reports, handled by the application.
+template <class F>
+std::vector<std::string> LogOf(const std::vector<Event>& events) {
+    auto* backend = new QueueBackend;
+    TApplication app{std::unique_ptr<Backend>(backend)};
+    F* form = nullptr;
+    app.CreateForm(form);
+    for (const Event& e : events) backend->Push(e);
+    app.ProcessMessages();
+    return form->log;
+}
+
 // The modifiers the backend reports with a mouse event reach the Shift argument of the handler
 // the event goes to, on a control and on the form's own surface.
 class ShiftForm : public TForm {
@@ -242,15 +254,63 @@ TEST(DispatcherShift, TheModifiersOfEachMouseEventReachItsHandler) {
           {T::MouseUp, 100, 95, mbRight, kNone, ssShift}},
          {"form:move 2", "form:down 5", "form:up 1"}},
     };
-    for (const auto& c : cases) {
-        auto* backend = new QueueBackend;
-        TApplication app{std::unique_ptr<Backend>(backend)};
-        ShiftForm* form = nullptr;
-        app.CreateForm(form);
-        for (const Event& e : c.events) backend->Push(e);
-        app.ProcessMessages();
-        EXPECT_EQ(form->log, c.expected) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(LogOf<ShiftForm>(c.events), c.expected) << c.name;
+}
+
+// A finger's or a pen's press that the form aims elsewhere is, with its moves and releases, a
+// press made there; a mouse's press is never aimed, and the aim ends with the press.
+class AimForm : public TForm {
+public:
+    AimForm() {
+        SetClientSize(200, 100);
+        // Presses left of control a are meant for its left edge, 10 pixels to the right.
+        OnAim = [this](TObject*, TPoint at) {
+            log.push_back("aim(" + std::to_string(at.X) + "," + std::to_string(at.Y) + ")");
+            return at.X < 10 ? TPoint{at.X + 10, at.Y} : at;
+        };
+        OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) { Log("form:down", x, y); };
+        OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int x, int y) { Log("form:up", x, y); };
+        control.SetBounds(10, 10, 50, 50);
+        control.OnClick = [this](TObject*) { log.push_back("a:click"); };
+        control.OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) { Log("a:down", x, y); };
+        control.OnMouseMove = [this](TObject*, TShiftState, int x, int y) { Log("a:move", x, y); };
+        control.OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int x, int y) { Log("a:up", x, y); };
     }
+    void Log(const char* what, int x, int y) {
+        log.push_back(std::string(what) + "(" + std::to_string(x) + "," + std::to_string(y) + ")");
+    }
+
+    TControl control{this};
+    std::vector<std::string> log;
+};
+
+TEST(DispatcherAim, AFingersOrPensPressGoesWhereTheFormAimsIt) {
+    Event touchDown{T::MouseDown, 5, 20};
+    touchDown.pointer = pkTouch;
+    Event penDown{T::MouseDown, 6, 30};
+    penDown.pointer = pkPen;
+    const struct {
+        const char* name;
+        std::vector<Event> events;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"a touch beside the control presses, moves and clicks it",
+         {touchDown, {T::MouseMove, 8, 25}, {T::MouseUp, 5, 20}, {T::MouseMove, 5, 20}},
+         {"aim(5,20)", "a:down(5,10)", "a:move(8,15)", "a:click", "a:up(5,10)"}},
+        {"a pen the same; its release far off is no click",
+         {penDown, {T::MouseUp, 150, 30}},
+         {"aim(6,30)", "a:down(6,20)", "a:up(150,20)"}},
+        {"a mouse is not aimed",
+         {{T::MouseDown, 5, 20}, {T::MouseUp, 5, 20}},
+         {"form:down(5,20)", "form:up(5,20)"}},
+        {"a cancelled touch leaves no aim behind",
+         {touchDown, {T::MouseCancel}, {T::MouseDown, 5, 20}, {T::MouseUp, 5, 20}},
+         {"aim(5,20)", "a:down(5,10)", "form:down(5,20)", "form:up(5,20)"}},
+        {"a second button during an aimed press goes by its aim",
+         {touchDown, {T::MouseDown, 7, 20, mbRight}, {T::MouseUp, 7, 20, mbRight}, {T::MouseUp, 5, 20}},
+         {"aim(5,20)", "a:down(5,10)", "a:down(7,10)", "a:up(7,10)", "a:click", "a:up(5,10)"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LogOf<AimForm>(c.events), c.expected) << c.name;
 }
 
 TEST(DispatcherCursor, FollowsTheControlUnderThePointerAndTheCapture) {

@@ -8,7 +8,9 @@ const lib = require('./lib');
 
 const steps = path.join(__dirname, 'lesson.steps');
 
-test('every shot of the lesson is the desktop frame, but where the JPEG decoders differ', async () => {
+test('every shot of the lesson is the desktop frame, but where the JPEG decoders differ', async (t) => {
+  // The lesson's touch step goes as the engine's driver sends it; where that is no finger, it says so.
+  lib.can(t, 'touch', true);
   // The desktop's frames with its own JPEG decoder, and with the browser build's (stb_image).
   const desktop = lib.desktopFrames(process.env.TAVO_DESKTOP_FRAMES, steps);
   const sameDecoder = lib.desktopFrames(process.env.TAVO_DESKTOP_FRAMES_STB, steps);

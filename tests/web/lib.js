@@ -25,28 +25,28 @@ if (!['chromium', 'firefox', 'webkit'].includes(engine)) throw new Error('TAVO_E
 // that nothing passes in an engine without having run there.
 const lacks = {
   firefox: {
-    cdp: 'raw input and touch points go through the Chrome DevTools Protocol, which Firefox does not speak',
-    screenRatio: 'a screen\'s own device pixel ratio is a Chromium switch (--force-device-scale-factor)',
     scripting: 'its WebDriver BiDi has no command that turns JavaScript off for a page (emulation.setScriptingEnabled)',
     accessibility: 'puppeteer reads the accessibility tree over the Chrome DevTools Protocol only, and WebDriver BiDi has no computed label or role',
+    pen: 'its WebDriver BiDi moves no pen (input.performActions: "Unimplemented pointerMove for pointerType pen")',
   },
   webkit: {
-    cdp: 'raw input and touch points go through the Chrome DevTools Protocol, which WebKit does not speak',
-    screenRatio: 'a screen\'s own device pixel ratio is a Chromium switch (--force-device-scale-factor)',
     scripting: 'WebDriver has no command that turns JavaScript off for a page',
     newDocument: 'WebDriver runs no script of its own before the page\'s',
     dialogs: 'WebDriver dismisses an alert at its next command and tells only that one was open',
     fingers: 'WebKitWebDriver takes one touch pointer at a time',
     front: 'WebDriver switches the window it drives, not the one in front, so no page is hidden or loses the focus',
-    fullScreen: 'MiniBrowser under a bare Xvfb makes the stage 1400×1038 in full screen while the window\'s page stays 1400×1000, and the lesson is fitted to the latter',
     viewportRatio: 'WebDriver sizes the window but sets no device pixel ratio, and no screen turns',
+    touch: 'WebKitWebDriver sends the actions of a touch pointer as a mouse\'s: the page gets pointerType mouse',
+    pen: 'WebKitWebDriver\'s pen presses but never lets go: no pointerup reaches the page',
+    narrow: 'MiniBrowser\'s window does not narrow to a phone\'s 360 pixels: setting it so never takes effect',
   },
 };
 
-// True where the engine can do what a test needs; otherwise skips the test t, saying why.
-function can(t, need) {
+// True where the engine can do what a test needs; otherwise skips the test t, saying why, or with
+// goOn says why in the test's output and lets it go on without it.
+function can(t, need, goOn = false) {
   const why = (lacks[engine] || {})[need];
-  if (why) t.skip(engine + ': ' + why);
+  if (why) goOn ? t.diagnostic(engine + ': ' + why) : t.skip(engine + ': ' + why);
   return !why;
 }
 const lessonWidth = 640;
@@ -62,13 +62,15 @@ function scratch(name) {
 async function launch(flags = []) {
   const profile = scratch('profile');
   if (engine === 'webkit') return require('./webkit').launch(profile, flags);
+  // Firefox takes a screen's own ratio as a preference, for the whole browser.
+  const ratio = flags.map((f) => /^--force-device-scale-factor=(.+)$/.exec(f)).find(Boolean);
   const browser = engine === 'firefox' ? await puppeteer.launch({
     browser: 'firefox',
     executablePath: process.env.TAVO_FIREFOX || '/usr/bin/firefox-esr',
     headless: true,
     userDataDir: profile,
     // Scroll bars over the page, as on a phone, so that a page is laid out at the whole width.
-    extraPrefsFirefox: { 'ui.useOverlayScrollbars': 1 },
+    extraPrefsFirefox: { 'ui.useOverlayScrollbars': 1, ...(ratio ? { 'layout.css.devPixelsPerPx': ratio[1] } : {}) },
   }) : await puppeteer.launch({
     executablePath: process.env.TAVO_CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -180,6 +182,22 @@ async function touchDrag(page, x, y, x2, y2) {
   await page.touchscreen.touchEnd();
 }
 
+// A pen's press and release at the lesson's pixel (x, y): over the DevTools Protocol in
+// Chromium, as pointer actions of the pen kind in WebDriver BiDi and W3C WebDriver elsewhere.
+async function penClick(page, x, y) {
+  const [px, py] = await at(page, x, y);
+  if (engine === 'chromium') {
+    const cdp = await page.target().createCDPSession();
+    for (const [type, button, buttons] of [['mouseMoved', 'none', 0], ['mousePressed', 'left', 1], ['mouseReleased', 'left', 0]])
+      await cdp.send('Input.dispatchMouseEvent', { type, x: px, y: py, button, buttons, clickCount: 1, pointerType: 'pen' });
+    return;
+  }
+  const actions = [{ type: 'pointerMove', x: Math.round(px), y: Math.round(py), origin: 'viewport' },
+                   { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
+  if (engine === 'webkit') return page.pointer('pen', actions);
+  return page.mainFrame().browsingContext.performActions([{ type: 'pointer', id: 'pen', parameters: { pointerType: 'pen' }, actions }]);
+}
+
 const keyNames = { Space: ' ', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown' };
 
 async function key(page, name, modifier) {
@@ -282,5 +300,5 @@ function desktopFrames(tool, stepsFile, options = []) {
   return frames;
 }
 
-module.exports = { pagePath, pageUrl, engine, can, launch, close, outside, openLesson, newTab, fingers, openPalette, at, click, move, drag, touchDrag, key, runSteps, frame,
+module.exports = { pagePath, pageUrl, engine, can, launch, close, outside, openLesson, newTab, fingers, openPalette, at, click, move, drag, touchDrag, penClick, key, runSteps, frame,
                    deviceBox, againstFrame, desktopFrames, lessonWidth, lessonHeight };

@@ -36,11 +36,11 @@ function near(box, want) {
 }
 
 test('each screen shows the whole lesson centred, sharp at a whole factor, and maps the pointer', async (t) => {
-  if (!lib.can(t, 'screenRatio')) return;
   for (const ratio of [1, 2, 3]) {
     const screen = await lib.launch(['--force-device-scale-factor=' + ratio]);
     try {
       for (const [name, , viewport, want, factor] of screens.filter((s) => s[1] === ratio)) {
+        if (viewport.width === 360 && !lib.can(t, 'narrow', true)) continue;
         // A device scale factor of 0 keeps the screen's own. The title click and the palette
         // button go through the pointer mapping at this size.
         const { page, seen } = await lib.openPalette(screen, { ...viewport, deviceScaleFactor: 0 });
@@ -103,23 +103,37 @@ test('a rotation, a zoom or a resize in the middle of a drag fits the lesson aga
   }
 });
 
-test('F11 shows the lesson full screen by the same rule, on the lesson\'s colour, and back', async (t) => {
-  if (!lib.can(t, 'fullScreen')) return;
+test('F11 shows the lesson full screen by the same rule, on the lesson\'s colour, and back', async () => {
   const { page } = await lib.openLesson(browser, { width: 1400, height: 1000 });
   await lib.click(page, 320, 240);
   await page.keyboard.press('F11');
-  await page.waitForFunction(() => document.fullscreenElement && document.fullscreenElement.id === 'stage');
+  // Headless Chromium's full screen is the window, 1400×1000, which fits ×2.07: ×2 is more than
+  // four fifths of that. Headless Firefox's is its screen, 1366×768: ×1.59, drawn smoothly.
+  // MiniBrowser's is 38 pixels taller than its page, 1400×1038 (its window with the toolbar, by
+  // the size): ×2.15, ×2.
+  const [room, want] = { chromium: ['1400x1000', [60, 18, 1280, 964]], firefox: ['1366x768', [173, 0, 1020, 768]],
+                         webkit: ['1400x1038', [60, 37, 1280, 964]] }[lib.engine];
+  // MiniBrowser's stage reaches its full size after the change is told, and the lesson is fitted
+  // again on the resize that follows: the fit is read once it matches, or 30 frames after the
+  // stage has its full size.
+  await page.evaluate((room, want) => new Promise((resolve) => {
+    let frames = 0;
+    const tick = () => {
+      const stage = document.getElementById('stage'), r = document.getElementById('tavo').getBoundingClientRect();
+      const full = document.fullscreenElement === stage && stage.clientWidth + 'x' + stage.clientHeight === room;
+      const fitted = [r.left, r.top, r.width, r.height].every((v, i) => v === want[i]);
+      if (full && (fitted || ++frames > 30)) resolve();
+      else requestAnimationFrame(tick);
+    };
+    tick();
+  }), room, want);
   const shown = await page.evaluate(() => {
     const stage = document.getElementById('stage'), box = document.getElementById('tavo').getBoundingClientRect();
     return { room: [stage.clientWidth, stage.clientHeight], box: [box.left, box.top, box.width, box.height],
              background: getComputedStyle(stage).backgroundColor };
   });
-  // Headless Chromium's full screen is the window, 1400×1000, which fits ×2.07: ×2 is more than
-  // four fifths of that. Headless Firefox's is its screen, 1366×768: ×1.59, drawn smoothly.
-  const boxes = { '1400x1000': [60, 18, 1280, 964], '1366x768': [173, 0, 1020, 768] };
-  const room = shown.room.join('x');
-  assert.ok(room in boxes, 'full screen is ' + room);
-  assert.deepStrictEqual(shown.box, boxes[room]);
+  assert.strictEqual(shown.room.join('x'), room);
+  assert.deepStrictEqual(shown.box, want, 'full screen ' + room);
   const frame = await lib.frame(page);
   assert.strictEqual(shown.background, 'rgb(' + frame[0] + ', ' + frame[1] + ', ' + frame[2] + ')');
   await page.keyboard.press('F11');

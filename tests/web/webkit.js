@@ -63,9 +63,10 @@ function startXvfb() {
 
 // The driver answers its status once it listens; until then the connection is refused, and it is
 // asked again a moment later.
-async function startDriver(display) {
+async function startDriver(display, scale) {
   const port = await freePort();
-  const driver = spawn('WebKitWebDriver', ['--port=' + port], { env: { ...process.env, DISPLAY: display }, stdio: 'ignore' });
+  const env = { ...process.env, DISPLAY: display, ...(scale ? { GDK_SCALE: scale } : {}) };
+  const driver = spawn('WebKitWebDriver', ['--port=' + port], { env, stdio: 'ignore' });
   let ended = null;
   driver.on('exit', (code) => { ended = code; });
   const until = Date.now() + ceiling;
@@ -204,6 +205,9 @@ class Page {
 
   async reload() { await this.command('POST', '/refresh', {}); }
 
+  // WebDriver drives this window from now on; it does not raise it (see lib.js, front).
+  async bringToFront() { await this.command('GET', '/window'); }
+
   title() { return this.command('GET', '/title'); }
 
   // A new document: the marker left in the old one is gone and the new one has loaded.
@@ -244,7 +248,12 @@ class Page {
     }
   }
 
-  async screenshot() { return this.command('GET', '/screenshot'); }
+  // The window's pixels as base64 PNG, also written to path when one is given.
+  async screenshot(options = {}) {
+    const png = await this.command('GET', '/screenshot');
+    if (options.path) fs.writeFileSync(options.path, Buffer.from(png, 'base64'));
+    return png;
+  }
 
   async close() {
     await this.command('DELETE', '/window');
@@ -302,9 +311,12 @@ class Browser {
   }
 }
 
-async function launch(profile) {
+// A screen's own device pixel ratio, as --force-device-scale-factor=N gives it to Chromium, is
+// GTK's whole scale of the display for MiniBrowser.
+async function launch(profile, flags = []) {
+  const ratio = flags.map((f) => /^--force-device-scale-factor=(\d+)$/.exec(f)).find(Boolean);
   const { xvfb, display } = await startXvfb();
-  const started = await startDriver(display).catch((e) => { xvfb.kill(); throw e; });
+  const started = await startDriver(display, ratio && ratio[1]).catch((e) => { xvfb.kill(); throw e; });
   const session = await request(started.port, 'POST', '/session', {
     capabilities: { alwaysMatch: {
       'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },

@@ -40,8 +40,8 @@ void HeadlessProgram::Move(int x, int y) {
     Pump();
 }
 
-void HeadlessProgram::Down(int x, int y, tk::TMouseButton b) {
-    backend_->Down(x, y, b);
+void HeadlessProgram::Down(int x, int y, tk::TMouseButton b, tk::TPointerKind pointer) {
+    backend_->Down(x, y, b, pointer);
     Pump();
 }
 

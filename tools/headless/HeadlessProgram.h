@@ -30,7 +30,8 @@ public:
 
     // Window coordinates; each call dispatches at once.
     void Move(int x, int y);
-    void Down(int x, int y, tk::TMouseButton b = tk::mbLeft);
+    // pointer: what presses; a finger's or a pen's press may be aimed elsewhere by the window.
+    void Down(int x, int y, tk::TMouseButton b = tk::mbLeft, tk::TPointerKind pointer = tk::pkMouse);
     void Up(int x, int y, tk::TMouseButton b = tk::mbLeft);
     void Click(int x, int y, tk::TMouseButton b = tk::mbLeft);
     // The held press cancelled, as a browser's pointercancel or a lost release gives it.

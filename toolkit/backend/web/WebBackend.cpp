@@ -103,9 +103,9 @@ using namespace tk;
 
 // The page's pointer events, in the lesson's pixels: kind 0 move, 1 press, 2 release, 3 leave,
 // 4 the held press cancelled; button as the DOM numbers it (0 left, 1 middle, 2 right); the
-// modifier keys held with it.
+// modifier keys held with it; pointer 0 a mouse, 1 a finger, 2 a pen.
 extern "C" EMSCRIPTEN_KEEPALIVE void tavo_web_pointer(int kind, int x, int y, int button, int shift, int ctrl,
-                                                      int alt) {
+                                                      int alt, int pointer) {
     if (!g_backend) return;
     static constexpr Event::Type kTypes[] = {Event::Type::MouseMove, Event::Type::MouseDown, Event::Type::MouseUp,
                                              Event::Type::MouseLeave, Event::Type::MouseCancel};
@@ -113,6 +113,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tavo_web_pointer(int kind, int x, int y, in
     Event e{kTypes[kind], x, y};
     e.button = button == 2 ? mbRight : button == 1 ? mbMiddle : mbLeft;
     e.shift = ShiftOf(shift, ctrl, alt);
+    e.pointer = pointer == 1 ? pkTouch : pointer == 2 ? pkPen : pkMouse;
     g_backend->Push(e);
 }
 

@@ -223,9 +223,13 @@ var TavoWeb = {
     return [e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0, e.altKey || e.metaKey ? 1 : 0];
   },
 
+  // The pointer kinds of tavo_web_pointer; anything else counts as a mouse.
+  pointers: { mouse: 0, touch: 1, pen: 2 },
+
   send: function (kind, e, button) {
     var p = e ? this.point(e) : [0, 0], m = e ? this.modifiers(e) : [0, 0, 0];
-    Module._tavo_web_pointer(kind, p[0], p[1], button > 0 ? button : 0, m[0], m[1], m[2]);
+    var pointer = (e && this.pointers[e.pointerType]) || 0;
+    Module._tavo_web_pointer(kind, p[0], p[1], button > 0 ? button : 0, m[0], m[1], m[2], pointer);
   },
 
   press: function (e, button) {
