@@ -248,8 +248,11 @@ class Page {
     }
   }
 
-  // The window's pixels as base64 PNG, also written to path when one is given.
+  // The window's pixels as base64 PNG, also written to path when one is given. WebKit composites
+  // on its own thread and its snapshot can still be the frame before the last drawing, so the
+  // shot waits until two rendering updates have passed since that drawing.
   async screenshot(options = {}) {
+    await this.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     const png = await this.command('GET', '/screenshot');
     if (options.path) fs.writeFileSync(options.path, Buffer.from(png, 'base64'));
     return png;
