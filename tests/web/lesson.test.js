@@ -154,6 +154,7 @@ test('the help pages read on a phone: laid out at its width, nothing wider, text
 for (const [name, need, prepare, needs] of [
   ['JavaScript off', 'scripting', (page) => page.setJavaScriptEnabled(false), '需要浏览器运行 JavaScript'],
   ['no WebAssembly', 'newDocument', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), '需要支持 WebAssembly 的较新浏览器'],
+  ['no WebAssembly SIMD', 'newDocument', (page) => page.evaluateOnNewDocument(() => { WebAssembly.validate = () => false; }), '需要支持 WebAssembly 的较新浏览器'],
   ['no DecompressionStream', 'newDocument', (page) => page.evaluateOnNewDocument(() => { delete window.DecompressionStream; }), '需要支持 WebAssembly 的较新浏览器'],
 ]) {
   test('with ' + name + ' the page says in Chinese what it needs, and asks for nothing', async (t) => {
