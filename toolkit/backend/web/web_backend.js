@@ -10,9 +10,11 @@ var TavoWeb = {
   canvas: null,
   context: null,
   stage: null,
-  // The lesson's own pixels, RGBA: the frame as the program presents it, kept apart from the
-  // canvas on the page, which shows it at a whole factor.
+  // The lesson's own pixels, RGBA: the frame as the program presents it, and a canvas of them,
+  // kept apart from the canvas on the page, which shows them at a whole factor.
   image: null,
+  frame: null,
+  frameContext: null,
   width: 0,
   height: 0,
   // Device pixels per lesson pixel in the canvas on the page.
@@ -33,6 +35,10 @@ var TavoWeb = {
     this.width = width;
     this.height = height;
     this.image = new ImageData(width, height);
+    this.frame = document.createElement('canvas');
+    this.frame.width = width;
+    this.frame.height = height;
+    this.frameContext = this.frame.getContext('2d', { alpha: false });
     this.listen();
     this.fit();
     return 1;
@@ -52,6 +58,7 @@ var TavoWeb = {
         frame[to++] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
       }
     }
+    this.frameContext.putImageData(this.image, 0, 0, left, top, right - left, bottom - top);
     this.show(left, top, right, bottom);
     // The page around the lesson takes the colour of the picture's corner.
     if (left === 0 && top === 0) {
@@ -61,29 +68,11 @@ var TavoWeb = {
     }
   },
 
-  // Puts part of the frame into the canvas on the page, each pixel a square of whole device
-  // pixels, as one image of that part alone: some engines convert the whole of an image for a
-  // part put from it, and drawing from a second canvas copies that canvas first in others.
+  // Copies part of the frame to the canvas on the page, each pixel a square of whole device pixels.
   show: function (left, top, right, bottom) {
     var k = this.backing;
-    var w = (right - left) * k, h = (bottom - top) * k;
-    if (w <= 0 || h <= 0) return;
-    var part = new ImageData(w, h);
-    var to = new Uint32Array(part.data.buffer);
-    var frame = new Uint32Array(this.image.data.buffer);
-    for (var y = top, row = 0; y < bottom; y++, row += k * w) {
-      var from = y * this.width + left;
-      if (k === 1) {
-        to.set(frame.subarray(from, from + w), row);
-        continue;
-      }
-      for (var x = 0, at = row; x < right - left; x++) {
-        var p = frame[from + x];
-        for (var i = 0; i < k; i++) to[at++] = p;
-      }
-      for (var copy = 1; copy < k; copy++) to.copyWithin(row + copy * w, row, row + w);
-    }
-    this.context.putImageData(part, left * k, top * k);
+    this.context.drawImage(this.frame, left, top, right - left, bottom - top, left * k, top * k,
+                           (right - left) * k, (bottom - top) * k);
   },
 
   // Set only when it changes: the program asks at every move.
@@ -131,7 +120,8 @@ var TavoWeb = {
     this.backing = backing;
     this.canvas.width = this.width * backing;
     this.canvas.height = this.height * backing;
-    this.context = this.canvas.getContext('2d', { alpha: false, willReadFrequently: true });
+    this.context = this.canvas.getContext('2d', { alpha: false });
+    this.context.imageSmoothingEnabled = false;
     this.show(0, 0, this.width, this.height);
   },
 
