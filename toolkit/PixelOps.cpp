@@ -3,10 +3,36 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tk {
+namespace {
+
+// Whether two rows of count pixels are the same. A drag move compares the whole board, 860 KB,
+// and the browser build's C library compares memory a byte at a time: sixty-four bytes a step
+// where the processor (or WebAssembly's SIMD, which the SSE2 intrinsics compile to) compares
+// sixteen at once.
+bool SameRow(const std::uint32_t* a, const std::uint32_t* b, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const auto load = [](const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    for (; i + 16 <= count; i += 16) {
+        const __m128i same = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi32(load(a + i), load(b + i)), _mm_cmpeq_epi32(load(a + i + 4), load(b + i + 4))),
+            _mm_and_si128(_mm_cmpeq_epi32(load(a + i + 8), load(b + i + 8)),
+                          _mm_cmpeq_epi32(load(a + i + 12), load(b + i + 12))));
+        if (_mm_movemask_epi8(same) != 0xFFFF) return false;
+    }
+#endif
+    return std::memcmp(a + i, b + i, std::size_t(count - i) * 4) == 0;
+}
+
+}  // namespace
 
 TRect CopyDifferingPixels(std::uint32_t* to, const std::uint32_t* from, int count, int x, int y) {
-    if (count <= 0 || std::memcmp(to, from, std::size_t(count) * 4) == 0) return {};
+    if (count <= 0 || SameRow(to, from, count)) return {};
     int left = 0, right = count;
     while (to[left] == from[left]) ++left;
     while (to[right - 1] == from[right - 1]) --right;

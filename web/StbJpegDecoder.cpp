@@ -4,6 +4,11 @@
 #define STBI_NO_STDIO
 #define STBI_NO_HDR
 #define STBI_NO_LINEAR
+// stb_image takes its SSE2 paths on x86 only; the page's build has them as WebAssembly SIMD.
+// They give the same pixels as its plain C.
+#if defined(__wasm_simd128__) && defined(__SSE2__)
+#define STBI__X64_TARGET
+#endif
 #include <stb_image.h>
 
 #include <cstring>

@@ -1,6 +1,8 @@
 // The lesson's page around the program: each event handled at once, the help in a new tab,
 // the mode 讲解 asked for by the address, and the note that replaces the canvas when the lesson
 // ends.
+// Marks for measuring the start (bench/web-bench.js): the script begins, the program is ready.
+performance.mark('tavo-script');
 var TavoPage = {
   ended: false,
   // The help tab is this same page with the help page's path after this mark.
@@ -93,6 +95,29 @@ var TavoPage = {
     }, true);
     if (!show(first, '')) show('index.html', '');
   }
+};
+
+// The compiled program, gzipped as base64 in the page (TavoProgram), is unpacked by the
+// browser's own DecompressionStream and compiled as it streams out: no request, and a page a
+// sixth of the program's size.
+Module.instantiateWasm = function (imports, done) {
+  var bytes;
+  if (Uint8Array.fromBase64) {
+    bytes = Uint8Array.fromBase64(TavoProgram);
+  } else {
+    var text = atob(TavoProgram);
+    bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  }
+  var response = new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')),
+                              { headers: { 'Content-Type': 'application/wasm' } });
+  var made = WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(response, imports)
+    : response.arrayBuffer().then(function (program) { return WebAssembly.instantiate(program, imports); });
+  made.then(function (result) {
+    performance.mark('tavo-program');
+    done(result.instance, result.module);
+  }, abort);
+  return {};
 };
 
 Module.tavoPump = TavoPage.pump;

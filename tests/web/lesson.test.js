@@ -16,7 +16,7 @@ test.before(async () => { browser = await lib.launch(); });
 test.after(async () => { await lib.close(browser); });
 
 test('the page is one small file that asks for nothing and logs no error', async () => {
-  assert.ok(fs.statSync(lib.pagePath).size <= 2.5e6, 'the page is larger than 2.5 MB');
+  assert.ok(fs.statSync(lib.pagePath).size <= 2.0e6, 'the page is larger than 2.0 MB');
   const { page, seen } = await lib.openLesson(browser);
   const facts = await page.evaluate(() => {
     const c = document.getElementById('tavo');
@@ -153,7 +153,9 @@ test('the help pages read on a phone: laid out at its width, nothing wider, text
 
 for (const [name, need, prepare, needs] of [
   ['JavaScript off', 'scripting', (page) => page.setJavaScriptEnabled(false), '需要浏览器运行 JavaScript'],
-  ['no WebAssembly', 'newDocument', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), '需要支持 WebAssembly 的浏览器'],
+  ['no WebAssembly', 'newDocument', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), '需要支持 WebAssembly 的较新浏览器'],
+  ['no WebAssembly SIMD', 'newDocument', (page) => page.evaluateOnNewDocument(() => { WebAssembly.validate = () => false; }), '需要支持 WebAssembly 的较新浏览器'],
+  ['no DecompressionStream', 'newDocument', (page) => page.evaluateOnNewDocument(() => { delete window.DecompressionStream; }), '需要支持 WebAssembly 的较新浏览器'],
 ]) {
   test('with ' + name + ' the page says in Chinese what it needs, and asks for nothing', async (t) => {
     if (need && !lib.can(t, need)) return;

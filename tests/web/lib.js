@@ -231,10 +231,16 @@ function outside(urls) {
   return urls.filter((u) => u !== pageUrl && !/^(data|blob):/.test(u));
 }
 
-// The lesson's frame, RGBA, as the program presented it to the page.
+// The lesson's frame, RGBA, as the canvas on the page holds it: its store has each pixel as a
+// square of a whole factor, of which the top-left corners are taken.
 async function frame(page) {
   const data = await page.evaluate(() => {
-    const pixels = TavoWeb.frame.getContext('2d').getImageData(0, 0, TavoWeb.width, TavoWeb.height).data;
+    const c = document.getElementById('tavo'), k = c.width / TavoWeb.width;
+    const shown = new Uint32Array(c.getContext('2d').getImageData(0, 0, c.width, c.height).data.buffer);
+    const picked = new Uint32Array(TavoWeb.width * TavoWeb.height);
+    for (let y = 0, i = 0; y < TavoWeb.height; y++)
+      for (let x = 0; x < TavoWeb.width; x++) picked[i++] = shown[y * k * c.width + x * k];
+    const pixels = new Uint8Array(picked.buffer);
     let s = '';
     for (let i = 0; i < pixels.length; i += 0x8000) s += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
     return btoa(s);
@@ -274,7 +280,7 @@ async function againstFrame(page, box, factor) {
       width = c.width;
       shown = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     }
-    const frame = TavoWeb.frame.getContext('2d').getImageData(0, 0, TavoWeb.width, TavoWeb.height).data;
+    const frame = TavoWeb.image.data;
     let differ = 0;
     for (let i = 0; i < shown.length; i += 4) {
       const x = (i / 4) % width, y = Math.floor(i / 4 / width);

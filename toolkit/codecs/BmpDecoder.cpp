@@ -9,9 +9,16 @@
 #include "toolkit/codecs/BmpRle.h"
 #include "toolkit/codecs/ByteReader.h"
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
+// The byte shuffle: on x86 chosen at run time, in the browser build always there, as
+// WebAssembly's SIMD (to which the SSSE3 intrinsics compile).
+#if defined(__x86_64__) || defined(__i386__) || defined(__SSSE3__)
+#include <tmmintrin.h>
 #define TK_BMP_SHUFFLE 1
+#endif
+#if defined(__SSSE3__)
+#define TK_SSSE3
+#else
+#define TK_SSSE3 __attribute__((target("ssse3")))
 #endif
 
 namespace tk {
@@ -38,8 +45,7 @@ std::uint32_t FromMasks(std::uint32_t stored, const BmpLayout& layout) {
 // bytes: a reloaded board is 215 000 pixels, decoded at every pointer move. Returns how many
 // were done; each load reads 16 bytes, so the last pixels are left to the caller.
 #ifdef TK_BMP_SHUFFLE
-__attribute__((target("ssse3"))) unsigned Widen24Shuffled(const std::uint8_t* row, unsigned width,
-                                                          std::uint32_t* out) {
+TK_SSSE3 unsigned Widen24Shuffled(const std::uint8_t* row, unsigned width, std::uint32_t* out) {
     const __m128i order = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     unsigned x = 0;
     for (; x + 6 <= width; x += 4) {
@@ -50,7 +56,11 @@ __attribute__((target("ssse3"))) unsigned Widen24Shuffled(const std::uint8_t* ro
 }
 
 unsigned Widen24(const std::uint8_t* row, unsigned width, std::uint32_t* out) {
+#if defined(__SSSE3__)
+    constexpr bool shuffles = true;
+#else
     static const bool shuffles = __builtin_cpu_supports("ssse3");
+#endif
     return shuffles ? Widen24Shuffled(row, width, out) : 0;
 }
 #else

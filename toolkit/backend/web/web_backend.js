@@ -10,15 +10,20 @@ var TavoWeb = {
   canvas: null,
   context: null,
   stage: null,
-  // The lesson's own pixels: the frame as the program presents it, kept apart from the canvas
-  // on the page, which shows it at a whole factor.
+  // The lesson's own pixels, RGBA: the frame as the program presents it, and a canvas of them,
+  // kept apart from the canvas on the page, which shows them at a whole factor.
+  image: null,
   frame: null,
   frameContext: null,
-  image: null,
   width: 0,
   height: 0,
   // Device pixels per lesson pixel in the canvas on the page.
   backing: 0,
+  // The canvas's box in CSS pixels from the page's top left, as fit() placed it: the stage is
+  // fixed over the whole page, so this is where pointer events land, without asking the page to
+  // lay itself out again at every move.
+  box: { left: 0, top: 0, width: 1, height: 1 },
+  hand: -1,
   // The buttons the lesson was told are down, as the DOM's buttons bits (1 left, 2 right, 4 middle).
   held: 0,
   // For screen readers: a layer of buttons over the canvas, one for each target the lesson's
@@ -36,11 +41,11 @@ var TavoWeb = {
     this.stage = canvas.parentElement;
     this.width = width;
     this.height = height;
+    this.image = new ImageData(width, height);
     this.frame = document.createElement('canvas');
     this.frame.width = width;
     this.frame.height = height;
     this.frameContext = this.frame.getContext('2d', { alpha: false });
-    this.image = this.frameContext.createImageData(width, height);
     this.layer = document.getElementById('tavo-targets');
     this.said = document.getElementById('tavo-said');
     this.listen();
@@ -48,26 +53,25 @@ var TavoWeb = {
     return 1;
   },
 
-  // Only the changed rectangle is converted, put into the frame and shown.
+  // Only the changed rectangle is converted and shown. The program's pixels are 0x00RRGGBB
+  // words; the image's, RGBA bytes, are 0xFFBBGGRR words on every engine's little-endian machine.
   present: function (pixels, pitch, left, top, right, bottom) {
-    var data = this.image.data;
     var words = HEAPU32;
+    var frame = new Uint32Array(this.image.data.buffer);
     var width = this.width;
     for (var y = top; y < bottom; y++) {
       var from = (pixels >> 2) + y * pitch + left;
-      var to = (y * width + left) * 4;
+      var to = y * width + left;
       for (var x = left; x < right; x++) {
         var p = words[from++];
-        data[to++] = (p >> 16) & 255;
-        data[to++] = (p >> 8) & 255;
-        data[to++] = p & 255;
-        data[to++] = 255;
+        frame[to++] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
       }
     }
     this.frameContext.putImageData(this.image, 0, 0, left, top, right - left, bottom - top);
     this.show(left, top, right, bottom);
     // The page around the lesson takes the colour of the picture's corner.
     if (left === 0 && top === 0) {
+      var data = this.image.data;
       var colour = 'rgb(' + data[0] + ',' + data[1] + ',' + data[2] + ')';
       if (this.stage.style.backgroundColor !== colour) this.stage.style.backgroundColor = colour;
     }
@@ -148,7 +152,10 @@ var TavoWeb = {
                         [name].concat(modifiers, [repeat, up])) !== 0;
   },
 
+  // Set only when it changes: the program asks at every move.
   setCursor: function (hand) {
+    if (hand === this.hand) return;
+    this.hand = hand;
     this.canvas.style.cursor = hand ? 'pointer' : 'default';
   },
 
@@ -178,10 +185,12 @@ var TavoWeb = {
     var width = sharp ? this.width * whole : Math.min(roomWidth, Math.round(this.width * most));
     var height = sharp ? this.height * whole : Math.min(roomHeight, Math.round(this.height * most));
     var style = this.canvas.style;
-    style.width = width / ratio + 'px';
-    style.height = height / ratio + 'px';
-    style.left = Math.floor((roomWidth - width) / 2) / ratio + 'px';
-    style.top = Math.floor((roomHeight - height) / 2) / ratio + 'px';
+    this.box = { left: Math.floor((roomWidth - width) / 2) / ratio, top: Math.floor((roomHeight - height) / 2) / ratio,
+                 width: width / ratio, height: height / ratio };
+    style.width = this.box.width + 'px';
+    style.height = this.box.height + 'px';
+    style.left = this.box.left + 'px';
+    style.top = this.box.top + 'px';
     style.imageRendering = sharp ? 'pixelated' : 'auto';
     ['width', 'height', 'left', 'top'].forEach(function (side) { this.layer.style[side] = style[side]; }, this);
     var backing = sharp ? whole : Math.max(1, Math.ceil(most));
@@ -208,7 +217,7 @@ var TavoWeb = {
 
   // The lesson's pixel under a pointer event, from the canvas's box on screen.
   point: function (e) {
-    var box = this.canvas.getBoundingClientRect();
+    var box = this.box;
     return [Math.floor(((e.clientX - box.left) * this.width) / box.width),
             Math.floor(((e.clientY - box.top) * this.height) / box.height)];
   },
