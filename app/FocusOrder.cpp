@@ -35,7 +35,8 @@ std::vector<FocusTarget> LessonFocusOrder(bool started, const TRect& window, con
                          EntryName(exercise->State(), item)});
     }
     for (const Action& action : actions) {
-        if (!action.control) continue;
+        // A button reaches the ring only where it can be pressed.
+        if (!action.control || !action.control->Visible() || !action.control->Enabled()) continue;
         TControl* button = action.control;
         FocusTarget target = ControlTarget(*button, kButtonGroup);
         target.name = action.name;

@@ -22,3 +22,10 @@ constexpr ControlBounds kPaletteButtonBounds{57, 448, 76, 23};  // cmdysk
 constexpr ControlBounds kHelpButtonBounds{524, 26, 34, 17};     // cmdhelp
 constexpr ControlBounds kQuitButtonBounds{577, 26, 34, 17};     // Cmdtc
 constexpr ControlBounds kClearButtonBounds{240, 450, 62, 21};   // cmdqc
+// Only in the mode 讲解: practice and the record view in the band below the board, each in the
+// middle of a gap between the controls there; export and clearing the record in the record
+// view's footer, right of its message lines.
+constexpr ControlBounds kPracticeButtonBounds{159, 450, 56, 21};      // cmdct
+constexpr ControlBounds kRecordButtonBounds{314, 450, 56, 21};        // cmdjl
+constexpr ControlBounds kExportButtonBounds{470, 397, 56, 21};        // cmddc
+constexpr ControlBounds kClearRecordButtonBounds{540, 397, 84, 21};   // cmdqcjl

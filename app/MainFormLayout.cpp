@@ -5,12 +5,21 @@
 #include "app/FocusOrder.h"
 #include "app/Unit1.h"
 #include "assets/EmbeddedAssets.h"
+#include "board/RecordViewLook.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/JpegImage.h"
 
 using namespace tk;
 
 namespace {
+
+// The view's buttons stand in its footer, right of its message lines.
+constexpr bool InFooter(const ControlBounds& b) {
+    return b.Left > kBoardBounds.Left + kRecordMessageArea.Right && b.Top >= kBoardBounds.Top + kRecordFooter.Top &&
+           b.Bottom() <= kBoardBounds.Top + kRecordFooter.Bottom && b.Right() <= kBoardBounds.Left + kRecordFooter.Right;
+}
+static_assert(InFooter(kExportButtonBounds) && InFooter(kClearRecordButtonBounds) &&
+              kExportButtonBounds.Right() < kClearRecordButtonBounds.Left);
 
 void LoadEmbedded(TPicture& picture, const std::string& name) {
     const auto bytes = assets::Get(name);
@@ -43,6 +52,13 @@ void LayOutButton(TPicButton3D* b, const char* name, const ControlBounds& r, con
     b->SetVisible(false);
 }
 
+// An image with no picture of its own yet, hidden until shown.
+void LayOutImage(TImage* image, const char* name, const ControlBounds& r) {
+    image->Name = name;
+    image->SetBounds(r.Left, r.Top, r.Width, r.Height);
+    image->SetVisible(false);
+}
+
 }  // namespace
 
 void TForm1::BuildLayout() {
@@ -58,14 +74,9 @@ void TForm1::BuildLayout() {
     Ihuitu->SetVisible(false);
 
     Iwenzi = new TImage(this);
-    Iwenzi->Name = "Iwenzi";
-    Iwenzi->SetBounds(kTextStripBounds.Left, kTextStripBounds.Top, kTextStripBounds.Width, kTextStripBounds.Height);
-    Iwenzi->SetVisible(false);
-
+    LayOutImage(Iwenzi, "Iwenzi", kTextStripBounds);
     tishi = new TImage(this);
-    tishi->Name = "tishi";
-    tishi->SetBounds(kTipStripBounds.Left, kTipStripBounds.Top, kTipStripBounds.Width, kTipStripBounds.Height);
-    tishi->SetVisible(false);
+    LayOutImage(tishi, "tishi", kTipStripBounds);
 
     cmdysk = new TPicButton3D(this);
     LayOutButton(cmdysk, "cmdysk", kPaletteButtonBounds, "ysk", true);
@@ -75,13 +86,26 @@ void TForm1::BuildLayout() {
     LayOutButton(Cmdtc, "Cmdtc", kQuitButtonBounds, "tc", false);
     cmdqc = new TPicButton3D(this);
     LayOutButton(cmdqc, "cmdqc", kClearButtonBounds, "qc", true);
+    cmdct = new TPicButton3D(this);
+    LayOutButton(cmdct, "cmdct", kPracticeButtonBounds, "ct", true);
+    cmdjl = new TPicButton3D(this);
+    LayOutButton(cmdjl, "cmdjl", kRecordButtonBounds, "jl", false);
+
+    // The record view lies over the board, and its buttons over it.
+    Ijilu = new TImage(this);
+    LayOutImage(Ijilu, "Ijilu", kBoardBounds);
+    cmddc = new TPicButton3D(this);
+    LayOutButton(cmddc, "cmddc", kExportButtonBounds, "dc", false);
+    cmdqcjl = new TPicButton3D(this);
+    LayOutButton(cmdqcjl, "cmdqcjl", kClearRecordButtonBounds, "qcjl", false);
 
     OnClick = [this](TObject* s) { FormClick(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
     OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
     FocusOrder = [this] {
+        // While the record view shows, the board is out of reach.
         return LessonFocusOrder(started_, {0, 0, ClientWidth(), ClientHeight()}, [this] { FormClick(this); },
-                                exercise_.get(), Actions);
+                                RecordShown() ? nullptr : exercise_.get(), Actions);
     };
 
     Ihuitu->OnClick = [this](TObject* s) { IhuituClick(s); };
@@ -99,10 +123,16 @@ void TForm1::BuildLayout() {
     };
     OnMouseDown = offBoard;
     for (TControl* c : {static_cast<TControl*>(Iwenzi), static_cast<TControl*>(tishi), static_cast<TControl*>(cmdysk),
-                        static_cast<TControl*>(cmdhelp), static_cast<TControl*>(Cmdtc), static_cast<TControl*>(cmdqc)})
+                        static_cast<TControl*>(cmdhelp), static_cast<TControl*>(Cmdtc), static_cast<TControl*>(cmdqc),
+                        static_cast<TControl*>(cmdct), static_cast<TControl*>(cmdjl), static_cast<TControl*>(Ijilu),
+                        static_cast<TControl*>(cmddc), static_cast<TControl*>(cmdqcjl)})
         c->OnMouseDown = offBoard;
     cmdysk->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmdyskMouseMove(s, sh, x, y); };
     cmdhelp->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmdhelpMouseMove(s, sh, x, y); };
     Cmdtc->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { CmdtcMouseMove(s, sh, x, y); };
     cmdqc->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmdqcMouseMove(s, sh, x, y); };
+    cmdct->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmdctMouseMove(s, sh, x, y); };
+    cmdjl->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmdjlMouseMove(s, sh, x, y); };
+    cmddc->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmddcMouseMove(s, sh, x, y); };
+    cmdqcjl->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { cmdqcjlMouseMove(s, sh, x, y); };
 }

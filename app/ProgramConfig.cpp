@@ -4,7 +4,11 @@
 
 #include "toolkit/Application.h"
 
-ProgramConfig ProgramConfig::BesideExecutable() { return {tk::TApplication::ExeFolder()}; }
+ProgramConfig ProgramConfig::BesideExecutable() {
+    ProgramConfig config;
+    config.baseFolder = tk::TApplication::ExeFolder();
+    return config;
+}
 
 bool ProgramConfig::TakeArguments(std::span<const char* const> arguments) {
     for (const char* argument : arguments)

@@ -1,6 +1,8 @@
 #include "app/Unit1.h"
 
+#include <ctime>
 #include <initializer_list>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -22,10 +24,17 @@ const std::string kModeOnLine = "讲解模式：答错时会说明原因";
 // What the board says when the lesson shows.
 const std::string kStartPrompt = "请先单击\"元素库\"显示命题元素";
 
+RecordStorage& Required(const std::shared_ptr<RecordStorage>& storage) {
+    if (!storage) throw std::invalid_argument("the window needs a record storage");
+    return *storage;
+}
+
 }  // namespace
 
-TForm1::TForm1(ProgramConfig config) : config_(std::move(config)) {
+TForm1::TForm1(ProgramConfig config)
+    : config_(std::move(config)), practice_(Required(config_.records), config_.practiceSeed) {
     BuildLayout();
+    record_.emplace(*Ijilu, *cmddc, *cmdqcjl);
     BuildActions();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     Narration = [this] { return Narrate(); };
@@ -60,6 +69,11 @@ void TForm1::FormCreate(TObject*) {
     ExerciseState start;
     start.Explaining = config_.explain;
     exercise_ = std::make_unique<Exercise>(*Ihuitu, BaseFolder() + "tupian/text1.bmp", start);
+    // Every judged drop in the mode goes into the record; with the mode off nothing is noted.
+    exercise_->OnAnswer = [this](DropAnswer answer, int P, int Q) {
+        if (Explaining() && practice_.Note(answer, P, Q, std::time(nullptr))) KeepRecordLater();
+    };
+    if (Explaining()) OpenRecord();
 }
 
 void TForm1::FormPaint(TObject*) {
@@ -77,12 +91,62 @@ void TForm1::DrawModeCaption() {
     c.TextOut(kModeCaptionBounds.Right() - c.TextWidth(kModeCaption), kModeCaptionBounds.Top, kModeCaption);
 }
 
-// Only the caption's place and the board's explanation area change.
+// Only the caption's place, the mode's buttons and the board's explanation area change.
 void TForm1::SetExplaining(bool on) {
+    if (!on) ShowRecord(false);
     exercise_->SetExplaining(on);
     InvalidateRect({kModeCaptionBounds.Left, kModeCaptionBounds.Top, kModeCaptionBounds.Right(),
                     kModeCaptionBounds.Bottom()});
-    if (started_) exercise_->Explain(on ? kModeOnLine : "");
+    if (on) OpenRecord();
+    ShowModeButtons();
+    if (started_) exercise_->Explain(on ? ModeLine() : "");
+}
+
+std::string TForm1::ModeLine() {
+    return recordNotice_.empty() ? kModeOnLine : std::exchange(recordNotice_, "");
+}
+
+void TForm1::ShowModeButtons() {
+    const bool shown = started_ && Explaining();
+    cmdct->SetVisible(shown);
+    cmdjl->SetVisible(shown);
+}
+
+void TForm1::OpenRecord() {
+    const std::string notice = practice_.Open(std::time(nullptr));
+    if (!notice.empty()) recordNotice_ = notice;
+}
+
+// Keeping the record may wait on the disk: it runs once the frame is out, and once for all the
+// changes made before it runs.
+void TForm1::KeepRecordLater() {
+    if (keepPending_) return;
+    keepPending_ = true;
+    Application->AfterFrame([this] {
+        keepPending_ = false;
+        const std::string failure = practice_.Save();
+        if (!failure.empty()) Say(failure);
+    });
+}
+
+void TForm1::Say(const std::string& text) {
+    if (RecordShown())
+        record_->Say(practice_.Record(), text);
+    else if (started_)
+        exercise_->Explain(text);
+}
+
+// While the view shows, what acts on the board waits: its buttons are disabled, and the board
+// takes no input.
+void TForm1::ShowRecord(bool show) {
+    if (show == RecordShown()) return;
+    if (show) {
+        exercise_->LetGo();
+        record_->Show(practice_.Record());
+    } else {
+        record_->Hide();
+    }
+    for (TPicButton3D* b : {cmdysk, cmdqc, cmdct}) b->SetDisabled(show);
 }
 
 void TForm1::FormClick(TObject*) {
@@ -94,7 +158,8 @@ void TForm1::FormClick(TObject*) {
     TCanvas& board = Ihuitu->Canvas();
     board.Font.Size = 12;
     board.TextOut(60, 60, kStartPrompt);
-    if (Explaining()) exercise_->Explain(kModeOnLine);
+    ShowModeButtons();
+    if (Explaining()) exercise_->Explain(ModeLine());
 }
 
 // The window's own surface answers no pointer movement; the handler is part of the design.
@@ -110,9 +175,21 @@ void TForm1::BuildActions() {
             return true;
         };
     };
+    // The mode's commands act only where their buttons show.
+    const auto inMode = [this](void (TForm1::*handler)(TObject*), TPicButton3D* button) {
+        return [this, handler, button] {
+            if (!button->Visible() || button->Disabled()) return false;
+            (this->*handler)(button);
+            return true;
+        };
+    };
     Actions = {
+        {"导出", kNone, false, cmddc, inMode(&TForm1::cmddcClick, cmddc)},
+        {"清除记录", kNone, false, cmdqcjl, inMode(&TForm1::cmdqcjlClick, cmdqcjl)},
         {"元素库", kNone, false, cmdysk, clicks(&TForm1::cmdyskClick, cmdysk)},
+        {"出题", kF3, false, cmdct, inMode(&TForm1::cmdctClick, cmdct)},
         {"清除", kNone, false, cmdqc, clicks(&TForm1::cmdqcClick, cmdqc)},
+        {"记录", kF4, false, cmdjl, inMode(&TForm1::cmdjlClick, cmdjl)},
         {"帮助", kF1, false, cmdhelp, clicks(&TForm1::cmdhelpClick, cmdhelp)},
         {"退出", kQ, true, Cmdtc, clicks(&TForm1::CmdtcClick, Cmdtc)},
         {"讲解", kF2, false, nullptr,
@@ -125,11 +202,16 @@ void TForm1::BuildActions() {
              Application->SetFullScreen(!Application->FullScreen());
              return true;
          }},
-        // A carried element, held or dragged, takes Esc before full screen does.
+        // A carried element, held or dragged, takes Esc before full screen does, and so does the
+        // record view.
         {"放回", kEscape, false, nullptr,
          [this] {
              if (exercise_ && exercise_->Carrying()) {
                  exercise_->LetGo();
+                 return true;
+             }
+             if (RecordShown()) {
+                 ShowRecord(false);
                  return true;
              }
              if (!Application->FullScreen()) return false;
@@ -160,6 +242,7 @@ void TForm1::OffBoardMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
     if (exercise_) exercise_->LetGo();
 }
 
+// Every control the lesson screen shows in any mode; the mode's own show with ShowModeButtons.
 void ShowControls() {
     for (TControl* c : std::initializer_list<TControl*>{Form1->cmdysk, Form1->cmdqc, Form1->cmdhelp, Form1->Cmdtc,
                                                          Form1->Ihuitu, Form1->Iwenzi, Form1->tishi})
@@ -179,6 +262,10 @@ void TForm1::cmdyskMouseMove(TObject*, TShiftState, int, int) { ShowTip("显示�
 void TForm1::cmdqcMouseMove(TObject*, TShiftState, int, int) { ShowTip("清除选择"); }
 void TForm1::cmdhelpMouseMove(TObject*, TShiftState, int, int) { ShowTip("帮助"); }
 void TForm1::CmdtcMouseMove(TObject*, TShiftState, int, int) { ShowTip("退出"); }
+void TForm1::cmdctMouseMove(TObject*, TShiftState, int, int) { ShowTip("出一组没做过的题"); }
+void TForm1::cmdjlMouseMove(TObject*, TShiftState, int, int) { ShowTip("查看学习记录"); }
+void TForm1::cmddcMouseMove(TObject*, TShiftState, int, int) { ShowTip("把学习记录导出为表格"); }
+void TForm1::cmdqcjlMouseMove(TObject*, TShiftState, int, int) { ShowTip("清除全部学习记录"); }
 
 void TForm1::cmdyskClick(TObject*) { exercise_->ShowPalette(); }
 
@@ -188,15 +275,39 @@ void TForm1::cmdhelpClick(TObject*) { help_.Open(BaseFolder() + "help.CHM", Base
 
 void TForm1::CmdtcClick(TObject*) { Application->Terminate(); }
 
-void TForm1::IhuituMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
-    exercise_->Press(Button, X, Y);
+// The next pair not yet done fills P and Q; with none left, the board says so.
+void TForm1::cmdctClick(TObject*) {
+    if (const std::optional<ConditionPair> pair = practice_.Next())
+        exercise_->Pose(pair->P, pair->Q);
+    else
+        exercise_->Explain(PracticeOrder::AllDoneText());
 }
 
-void TForm1::IhuituMouseMove(TObject*, TShiftState, int X, int Y) { exercise_->Move(X, Y); }
+void TForm1::cmdjlClick(TObject*) { ShowRecord(!RecordShown()); }
+
+void TForm1::cmddcClick(TObject*) { record_->Say(practice_.Record(), practice_.Export(std::time(nullptr))); }
+
+void TForm1::cmdqcjlClick(TObject*) {
+    if (!record_->ConfirmClear(practice_.Record())) return;
+    practice_.Clear();
+    record_->Say(practice_.Record(), RecordView::kCleared);
+    KeepRecordLater();
+}
+
+// While the record view shows, a press that began on the board before it came does nothing more.
+void TForm1::IhuituMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+    if (!RecordShown()) exercise_->Press(Button, X, Y);
+}
+
+void TForm1::IhuituMouseMove(TObject*, TShiftState, int X, int Y) {
+    if (!RecordShown()) exercise_->Move(X, Y);
+}
 
 // The release runs the board click and the palette action itself (Exercise::DropOn).
 void TForm1::IhuituMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
-    exercise_->Release(Button, X, Y);
+    if (!RecordShown()) exercise_->Release(Button, X, Y);
 }
 
-void TForm1::IhuituClick(TObject*) { exercise_->BoardClick(); }
+void TForm1::IhuituClick(TObject*) {
+    if (!RecordShown()) exercise_->BoardClick();
+}

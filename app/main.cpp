@@ -1,10 +1,14 @@
 #include <cstdio>
 
+#include <ctime>
+#include <memory>
+
 #include "app/FontStandIns.h"
 #include "app/Unit1.h"
 #include "app/WindowIcon.h"
 #include "app/WindowName.h"
 #include "assets/EmbeddedAssets.h"
+#include "board/FileRecordStorage.h"
 #include "toolkit/Application.h"
 #include "toolkit/codecs/ImageCodecs.h"
 #include "toolkit/text/TextRenderer.h"
@@ -16,6 +20,9 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    // The mode's record lives under the user's data folder.
+    config.records = std::make_shared<FileRecordStorage>(tk::UserEnvironment::OfProcess());
+    config.practiceSeed = std::uint64_t(std::time(nullptr));
     tk::TApplication app(tk::CreateSdlBackend());
     tk::Application->Initialize();
     const auto icon = assets::Get("mainicon.bmp");

@@ -20,12 +20,6 @@ namespace {
 const std::string kPaletteFirstLine = "x=y , x=0 , y=0 , x>3 , xy=0 ";
 const std::string kPaletteSecondLine = "x>-1 , x=0或y=0 , ";
 
-void SetConditionFont(TCanvas& c) {
-    c.Font.Size = 14;
-    c.Font.Name = kConditionFace;
-    c.Font.Style = (c.Font.Style & ~unsigned(fsBold)) | fsItalic;
-}
-
 void SetBoldFace(TCanvas& c, int size) {
     c.Font.Style = (c.Font.Style & ~unsigned(fsItalic)) | fsBold;
     c.Font.Size = size;
@@ -66,6 +60,12 @@ Lines MeasureLines(TCanvas& c, const ExerciseState& s) {
 
 int Half(int n) { return int(std::nearbyint(double(n) / 2.0)); }
 
+void SetConditionFont(TCanvas& c) {
+    c.Font.Size = 14;
+    c.Font.Name = kConditionFace;
+    c.Font.Style = (c.Font.Style & ~unsigned(fsBold)) | fsItalic;
+}
+
 void DrawPalette(TImage& board) {
     TCanvas& c = board.Canvas();
     c.Brush.Style = bsClear;
@@ -91,6 +91,14 @@ void DrawX2Y2(int x, int y, TImage& board) {
     c.Font.Size = 8;
     c.TextOut(x, y, "2");
     c.Font.Size = 14;
+}
+
+int X2Y2Width(TCanvas& c) {
+    int width = c.TextWidth("x") + c.TextWidth("=y");
+    c.Font.Size = 8;
+    width += 2 * c.TextWidth("2");
+    c.Font.Size = 14;
+    return width;
 }
 
 void DrawArrow(int x, int y, TImage& board) {

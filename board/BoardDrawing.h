@@ -6,6 +6,7 @@ struct ExerciseState;
 enum class ExplanationTone;
 
 namespace tk {
+class TCanvas;
 class TImage;
 }
 
@@ -16,9 +17,13 @@ int Half(int n);
 // nothing but the board's picture and canvas.
 void DrawPalette(tk::TImage& board);
 void DrawX2Y2(int x, int y, tk::TImage& board);
+// How wide DrawX2Y2 draws, in the condition font.
+int X2Y2Width(tk::TCanvas& canvas);
 void DrawArrow(int x, int y, tk::TImage& board);
 void DrawPSide(tk::TImage& board, const ExerciseState& state);
 void DrawQSide(tk::TImage& board, const ExerciseState& state);
+// The conditions' face: italic, at the palette's size.
+void SetConditionFont(tk::TCanvas& canvas);
 // For a condition this draws the palette again, which leaves the condition font current.
 void SelectElementFont(int element, tk::TImage& board);
 void DrawSlots(tk::TImage& board, const ExerciseState& state);

@@ -1,6 +1,7 @@
 #include "board/Exercise.h"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <utility>
 
 #include "board/BoardDrawing.h"
@@ -229,6 +230,20 @@ void Exercise::BoardClick() {
     if (!state_.QSideShown) ++state_.Stage;
     state_.QSideShown = true;
     DrawQSide(board_, state_);
+}
+
+void Exercise::Pose(int p, int q) {
+    if (!IsCondition(p) || !IsCondition(q) || p == q) throw std::invalid_argument("not a pair of conditions");
+    state_.Dragging = state_.Held = clickPending_ = false;
+    state_.DragItem = NoElement;
+    for (SlotContent& slot : state_.Slots) slot.Filled = false;
+    state_.PSideShown = state_.QSideShown = state_.ForwardCorrect = state_.ConverseCorrect = false;
+    state_.Explanation.clear();
+    state_.Stage = StagePQ;
+    state_.Slot(SlotP) = {true, p};
+    state_.Slot(SlotQ) = {true, q};
+    BoardClick();
+    Redraw();
 }
 
 void Exercise::DrawAnswers() {

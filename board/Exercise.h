@@ -53,6 +53,10 @@ public:
     void Release(tk::TMouseButton button, int X, int Y);
     // With P and Q both filled, shows both implication lines and moves the stage from 1 to 3.
     void BoardClick();
+    // Practice poses the pair p, q (two different conditions): whatever the board held goes, a
+    // carried element included, and P and Q are filled as if dropped there, followed by the
+    // board click: the palette and both implication lines show, at stage 3.
+    void Pose(int p, int q);
 
     // Whether element e may be dragged at the current stage.
     bool Draggable(int e) const;

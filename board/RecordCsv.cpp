@@ -44,3 +44,5 @@ std::string RecordCsv(const PracticeRecord& record) {
     }
     return csv;
 }
+
+std::string RecordCsvStem(std::time_t now) { return "tavo-记录-" + LocalTimeText(now).substr(0, 10); }

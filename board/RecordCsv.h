@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 class PracticeRecord;
@@ -13,3 +14,7 @@ std::string RecordCsv(const PracticeRecord& record);
 // One field of such a table: quoted, its quotes doubled, when it holds a comma, a quote or a
 // line break.
 std::string CsvField(const std::string& text);
+
+// The name an export takes, before its extension: "tavo-记录-2026-12-13" for the local date of now.
+std::string RecordCsvStem(std::time_t now);
+inline constexpr const char* kRecordCsvExtension = ".csv";

@@ -50,6 +50,7 @@ RecordStore::Loaded RecordStore::Load(std::time_t now) const {
     }
     const std::filesystem::path aside = tk::FreeFileName(
         recordPath_.parent_path(), recordPath_.filename().string() + ".bad-" + CompactTime(LocalTimeText(now)), "");
+    loaded.Why = why;
     std::error_code moved;
     std::filesystem::rename(recordPath_, aside, moved);
     if (moved) {
@@ -68,7 +69,7 @@ void RecordStore::Save(const PracticeRecord& record) const {
 
 std::filesystem::path RecordStore::Export(const PracticeRecord& record, std::time_t now) const {
     const std::filesystem::path path =
-        tk::FreeFileName(tk::DocumentsFolder(env_), "tavo-记录-" + LocalTimeText(now).substr(0, 10), ".csv");
+        tk::FreeFileName(tk::DocumentsFolder(env_), RecordCsvStem(now), kRecordCsvExtension);
     tk::WriteFileDurably(path, RecordCsv(record));
     return path;
 }

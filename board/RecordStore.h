@@ -21,6 +21,8 @@ public:
         // Empty when the record was read or there was none yet. Otherwise what to tell the
         // pupil: the file kept could not be read as a record and the record starts empty.
         std::string Message;
+        // Why the file could not be read as a record, in a few words; empty when it was.
+        std::string Why;
         // Where that file now is (record.txt.bad-20261213-140509); empty when it could not be
         // moved, and then saving would replace it.
         std::filesystem::path SetAside;

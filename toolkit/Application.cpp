@@ -145,6 +145,16 @@ void TApplication::ProcessMessages() {
             HandleException(ex);
         }
     }
+    // Tasks left by the tasks themselves wait for the next frame.
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(afterFrame_);
+    for (const auto& task : tasks) {
+        try {
+            task();
+        } catch (const std::exception& ex) {
+            HandleException(ex);
+        }
+    }
 }
 
 void TApplication::TellReaders() {

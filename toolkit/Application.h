@@ -49,6 +49,10 @@ public:
     void HandleQueued();
     // Routes one event to the main form; an error ends only that event's handling.
     void Dispatch(const Event& e);
+    // Runs task after the frame that the events handled so far changed has been presented: work
+    // that must not hold up what the user sees, such as keeping a file. What it throws is shown
+    // as a handler's error is.
+    void AfterFrame(std::function<void()> task) { afterFrame_.push_back(std::move(task)); }
     // Whether the main form does anything with the key: a host keeps such keys from its own use.
     bool UsesKey(TKey key, TShiftState shift) const;
 
@@ -91,6 +95,7 @@ private:
     // The description last given to the backend, to send it only when it changed.
     std::vector<FocusTarget> described_;
     std::uintptr_t describedFocus_ = 0;
+    std::vector<std::function<void()>> afterFrame_;
     bool terminated_ = false;
     bool windowOpen_ = false;
 };

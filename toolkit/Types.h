@@ -61,7 +61,7 @@ constexpr TShiftState ssCtrl = 2;
 constexpr TShiftState ssAlt = 4;
 
 // The keys the program answers; every other key arrives as kOther.
-enum class TKey { kNone, kTab, kEnter, kSpace, kEscape, kLeft, kRight, kUp, kDown, kF1, kF2, kF11, kQ, kOther };
+enum class TKey { kNone, kTab, kEnter, kSpace, kEscape, kLeft, kRight, kUp, kDown, kF1, kF2, kF3, kF4, kF11, kQ, kOther };
 using enum TKey;
 
 enum TCursor : int { crDefault = 0, crHandPoint = -21 };

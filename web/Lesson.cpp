@@ -5,11 +5,15 @@
 #include <memory>
 #include <span>
 
+#include <ctime>
+
 #include "app/ProgramConfig.h"
 #include "app/Unit1.h"
+#include "board/PageRecordStorage.h"
 #include "toolkit/Application.h"
 #include "toolkit/backend/web/WebBackend.h"
 #include "toolkit/text/BakedText.h"
+#include "web/BrowserPageStorage.h"
 
 extern const std::uint8_t kBakedText[];
 extern const std::size_t kBakedTextSize;
@@ -22,6 +26,10 @@ tk::TApplication* OpenLesson() {
     // page's address takes the place of the desktop program's option --explain.
     ProgramConfig config = ProgramConfig::BesideExecutable();
     config.explain = EM_ASM_INT({ return Module.tavoExplainAsked() ? 1 : 0; }) != 0;
+    // The mode's record lives in the page's local storage, as long as the page's address.
+    static BrowserPageStorage page;
+    config.records = std::make_shared<PageRecordStorage>(page);
+    config.practiceSeed = std::uint64_t(std::time(nullptr));
     app->CreateForm(Form1, config);
     if (!app->ShowMainForm()) return nullptr;
     EM_ASM({ Module.tavoStarted(); });

@@ -1,6 +1,6 @@
 // The lesson's page around the program: each event handled at once, the help in a new tab,
-// the mode 讲解 asked for by the address, and the note that replaces the canvas when the lesson
-// ends.
+// the mode 讲解 asked for by the address, its record kept in the local storage and handed out as
+// a download, and the note that replaces the canvas when the lesson ends.
 // Marks for measuring the start (bench/web-bench.js): the script begins, the program is ready.
 performance.mark('tavo-script');
 var TavoPage = {
@@ -13,6 +13,50 @@ var TavoPage = {
     var hash = location.hash;
     try { hash = decodeURIComponent(hash); } catch (e) {}
     return hash === '#explain' || hash === '#讲解';
+  },
+
+  // The local storage as BrowserPageStorage reads it: read gives the value's length in UTF-8
+  // bytes (-1 for none, or a storage that cannot be read) and keeps the bytes for takeRead, which
+  // copies them into the program's memory.
+  readBytes: null,
+  read: function (name) {
+    var value = null;
+    try { value = localStorage.getItem(name); } catch (e) {}
+    if (value === null) return -1;
+    TavoPage.readBytes = new TextEncoder().encode(value);
+    return TavoPage.readBytes.length;
+  },
+  takeRead: function (at) {
+    HEAPU8.set(TavoPage.readBytes, at);
+    TavoPage.readBytes = null;
+  },
+  // 1 when kept; 0 when the storage is full or not allowed.
+  write: function (name, text) {
+    try {
+      localStorage.setItem(name, text);
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+  // Offers the bytes as a file to download, from a link the page clicks at once: the program runs
+  // inside the pupil's own click or key, which lets a page start a download.
+  offer: function (name, bytes) {
+    try {
+      var url = URL.createObjectURL(new Blob([bytes], { type: 'text/csv;charset=utf-8' }));
+      var link = document.createElement('a');
+      link.href = url;
+      link.download = name;
+      link.style.display = 'none';
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      // The browser has read the bytes long before; the URL goes with them.
+      setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+      return 1;
+    } catch (e) {
+      return 0;
+    }
   },
 
   pump: function () {

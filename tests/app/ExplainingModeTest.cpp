@@ -1,7 +1,7 @@
 // The mode 讲解 in the window: off unless F2 or the option --explain switches it on, shown by a
-// caption in the title band and, in the lesson, by a line on the board. Switching it changes the
-// caption's place and the board's explanation area alone, and switching it back shows the frame
-// as it was.
+// caption in the title band and, in the lesson, by a line on the board and its two buttons below
+// the board. Switching it changes those places alone, and switching it back shows the frame as it
+// was.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,6 +26,10 @@ constexpr int kTop = kBoardBounds.Top;
 TRect CaptionRect() {
     return {kModeCaptionBounds.Left, kModeCaptionBounds.Top, kModeCaptionBounds.Right(), kModeCaptionBounds.Bottom()};
 }
+
+// The mode's own buttons in the band below the board.
+TRect ButtonRect(const ControlBounds& b) { return {b.Left, b.Top, b.Right(), b.Bottom()}; }
+const TRect kPracticeRect = ButtonRect(kPracticeButtonBounds), kRecordRect = ButtonRect(kRecordButtonBounds);
 
 // The explanation area in window pixels.
 TRect AreaInWindow() {
@@ -191,7 +195,7 @@ TEST(ExplainingMode, SwitchingOnAndOffAgainRestoresTheExactFrame) {
         F2(h);
         const PixelImage on = h.Frame();
         ExpectWholeFrame(h, std::string(m.name) + ", switched on");
-        const Difference d = Compare(before, on, {CaptionRect(), AreaInWindow()});
+        const Difference d = Compare(before, on, {CaptionRect(), AreaInWindow(), kPracticeRect, kRecordRect});
         EXPECT_EQ(d.outside, 0) << m.name;
         EXPECT_GT(d.inside, 100) << m.name;
         EXPECT_EQ(Compare(before, on, {CaptionRect()}).outside > 0, Form1->Started())
@@ -280,9 +284,9 @@ TEST(ExplainingMode, TheNextDropOrTheClearButtonTakesTheLineAway) {
         EXPECT_GT(LineInk(h.Frame()), 100) << c.name;
         c.act(h);
         EXPECT_TRUE(State().Explanation.empty()) << c.name;
-        const Difference d = Compare(h.Frame(), off, {CaptionRect()});
+        const Difference d = Compare(h.Frame(), off, {CaptionRect(), kPracticeRect, kRecordRect});
         EXPECT_EQ(d.outside, 0) << c.name;
-        EXPECT_GT(d.inside, 100) << c.name << ": the caption stays";
+        EXPECT_GT(d.inside, 100) << c.name << ": the caption and the mode's buttons stay";
     }
 }
 

@@ -9,11 +9,6 @@ using namespace tk;
 
 namespace {
 
-bool LessonShown() {
-    for (TControl* c : Form1->Controls())
-        if (!c->Visible()) return false;
-    return Form1->Started();
-}
 
 TEST(Startup, TitleThenLessonOnTheFirstLeftClick) {
     AppHarness h;

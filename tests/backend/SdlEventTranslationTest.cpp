@@ -155,6 +155,8 @@ TEST(SdlEventTranslation, OneNativeEventGivesOneRecordOrNone) {
         {"quit", Quit(), kWindowed, "quit"},
         {"F1", Down(SDL_SCANCODE_F1, SDLK_F1), kWindowed, Key(kF1)},
         {"F2", Down(SDL_SCANCODE_F2, SDLK_F2), kWindowed, Key(kF2)},
+        {"F3", Down(SDL_SCANCODE_F3, SDLK_F3), kWindowed, Key(kF3)},
+        {"F4", Down(SDL_SCANCODE_F4, SDLK_F4), kWindowed, Key(kF4)},
         {"F11", Down(SDL_SCANCODE_F11, SDLK_F11), kWindowed, Key(kF11)},
         {"Ctrl+Q", Down(SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL), kWindowed, Key(kQ, ssCtrl)},
         {"right Ctrl+Q", Down(SDL_SCANCODE_Q, SDLK_q, KMOD_RCTRL), kWindowed, Key(kQ, ssCtrl)},

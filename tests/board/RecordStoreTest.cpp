@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "board/FileRecordStorage.h"
 #include "board/RecordCsv.h"
 #include "board/RecordStore.h"
 #include "tests/support/ScratchFolder.h"
@@ -92,6 +93,30 @@ TEST_F(Store, ExportsGoToTheDocumentsFolderUnderTheDateWithoutOverwriting) {
     EXPECT_EQ(store.Export(PracticeRecord{}, kNoon), home / "文档/tavo-记录-2026-12-13-2.csv");
     EXPECT_EQ(Read(home / "文档/tavo-记录-2026-12-13.csv"), RecordCsv(Some())) << "the first export is kept";
     EXPECT_EQ(Read(home / "文档/tavo-记录-2026-12-13-2.csv"), RecordCsv(PracticeRecord{}));
+}
+
+// What the desktop's storage tells the pupil: file names, a folder on a line of its own, and a
+// failure in a few words, never an exception.
+TEST_F(Store, TheDesktopStorageSaysWhatBecameOfTheFilesByName) {
+    FileRecordStorage storage(env);
+    EXPECT_EQ(storage.Load(kNoon).Message, "") << "no record yet";
+    EXPECT_EQ(storage.Save(Some()), "");
+    EXPECT_EQ(storage.Load(kNoon).Record, Some());
+
+    std::ofstream(store.RecordPath()) << "tavo practice record 1\n7 7 done 0 2026-12-13T12:00:00\nend\n";
+    const RecordStorage::Loaded damaged = storage.Load(kNoon);
+    EXPECT_EQ(damaged.Record, PracticeRecord{});
+    EXPECT_EQ(damaged.Message, "学习记录文件读不了（第 2 行的条件不对），已改名为 record.txt.bad-20261213-120000，记录从头开始");
+
+    EXPECT_EQ(storage.Export(Some(), kNoon), "已导出 tavo-记录-2026-12-13.csv\n在 " + home.path().string());
+    EXPECT_EQ(Read(home / "tavo-记录-2026-12-13.csv"), RecordCsv(Some()));
+
+    // A file where a folder must be: the record cannot be kept nor the table written, even by root.
+    std::ofstream(home / "plain") << "x";
+    FileRecordStorage blocked({(home / "plain").string(), (home / "plain" / "data").string(), ""});
+    EXPECT_EQ(blocked.Save(Some()).rfind("学习记录没能保存：", 0), 0u) << blocked.Save(Some());
+    EXPECT_EQ(blocked.Export(Some(), kNoon).rfind("没能导出学习记录：", 0), 0u) << blocked.Export(Some(), kNoon);
+    EXPECT_EQ(Read(home / "plain"), "x");
 }
 
 }  // namespace

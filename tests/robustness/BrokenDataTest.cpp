@@ -174,12 +174,6 @@ PixelImage Crop(const PixelImage& img, const TRect& r) {
     return out;
 }
 
-bool LessonShown() {
-    for (TControl* c : Form1->Controls())
-        if (!c->Visible()) return false;
-    return Form1->Started();
-}
-
 // What the intact program shows, taken once from clean runs.
 struct References {
     PixelImage title;       // the whole window before the first click

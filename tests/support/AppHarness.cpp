@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "app/FontStandIns.h"
 #include "app/Unit1.h"
@@ -20,6 +21,13 @@ namespace {
 }  // namespace
 
 const ExerciseState& State() { return Form1->BoardExercise().State(); }
+
+bool LessonShown() {
+    const std::set<tk::TControl*> mode{Form1->cmdct, Form1->cmdjl, Form1->Ijilu, Form1->cmddc, Form1->cmdqcjl};
+    for (tk::TControl* c : Form1->Controls())
+        if (c->Visible() == mode.contains(c)) return false;
+    return Form1->Started();
+}
 
 fs::path AppHarness::BuiltData() {
     const char* build = std::getenv("TAVO_BUILD_DIR");

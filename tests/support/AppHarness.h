@@ -11,6 +11,9 @@
 // The state of the running program's exercise.
 const ExerciseState& State();
 
+// The lesson screen shows, with the mode 讲解 off: every control but those of the mode.
+bool LessonShown();
+
 // The whole program on a backend without a display, reading a scratch copy of the data folder
 // that a test may break and mend.
 class AppHarness : public HeadlessProgram {

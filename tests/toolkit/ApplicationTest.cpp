@@ -63,6 +63,37 @@ TEST(Application, AnErrorEndsItsHandlerAndTheLoopGoesOn) {
     EXPECT_GE(backend->Presented(), 1);
 }
 
+// Work left for after the frame: it runs once what the events changed has been presented, an
+// error in it is shown as a handler's is, and what it leaves in turn waits for the next round.
+TEST(Application, WorkLeftForAfterTheFrameRunsOnceTheFrameIsPresented) {
+    auto* backend = new QueueBackend;
+    TApplication app{std::unique_ptr<Backend>(backend)};
+    TForm* form = nullptr;
+    app.CreateForm(form);
+    form->SetClientSize(40, 40);
+    ASSERT_TRUE(app.ShowMainForm());
+    std::vector<std::string> done;
+    form->OnClick = [&](TObject*) {
+        form->Color = clRed;
+        form->Invalidate();
+        app.AfterFrame([&] {
+            done.push_back("shown " + std::to_string(backend->LastFrame().pixels[0] == clRed));
+            app.AfterFrame([&] { done.push_back("left by the first"); });
+            throw std::runtime_error("cannot keep it");
+        });
+    };
+    backend->Down(5, 5);
+    backend->Up(5, 5);
+    app.ProcessMessages();
+    EXPECT_EQ(done, (std::vector<std::string>{"shown 1"}));
+    ASSERT_EQ(backend->boxes.size(), 1u);
+    EXPECT_EQ(backend->boxes[0].message, "cannot keep it.");
+    app.ProcessMessages();
+    EXPECT_EQ(done, (std::vector<std::string>{"shown 1", "left by the first"}));
+    app.ProcessMessages();
+    EXPECT_EQ(done.size(), 2u) << "each runs once";
+}
+
 // The colour the window shows at (30, 30).
 TColor ShownAt30(const QueueBackend& backend) {
     const PixelImage& shown = backend.LastFrame();

@@ -17,7 +17,7 @@ tk::TKey KeyNamed(const std::string& name) {
     static const std::pair<const char*, tk::TKey> kKeys[] = {
         {"Tab", tk::kTab},   {"Enter", tk::kEnter}, {"Space", tk::kSpace}, {"Escape", tk::kEscape},
         {"Left", tk::kLeft}, {"Right", tk::kRight}, {"Up", tk::kUp},       {"Down", tk::kDown},
-        {"F2", tk::kF2}};
+        {"F2", tk::kF2},     {"F3", tk::kF3},       {"F4", tk::kF4}};
     for (const auto& [n, key] : kKeys)
         if (name == n) return key;
     return tk::kOther;

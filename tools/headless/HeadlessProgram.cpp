@@ -5,6 +5,7 @@
 #include "app/FontStandIns.h"
 #include "app/ProgramConfig.h"
 #include "app/Unit1.h"
+#include "board/PageRecordStorage.h"
 #include "toolkit/text/TextRenderer.h"
 
 HeadlessProgram::HeadlessProgram(std::filesystem::path folder, std::filesystem::path fonts)
@@ -29,7 +30,8 @@ void HeadlessProgram::Launch(bool explain) {
     UseFontStandIns();
     backend_ = new tk::QueueBackend;
     app_ = std::make_unique<tk::TApplication>(std::unique_ptr<tk::Backend>(backend_));
-    app_->CreateForm(Form1, ProgramConfig{folder_.string() + "/", explain});
+    app_->CreateForm(Form1, ProgramConfig{folder_.string() + "/", explain,
+                                          std::make_shared<PageRecordStorage>(pageStorage_), practiceSeed_});
     app_->ShowMainForm();
 }
 

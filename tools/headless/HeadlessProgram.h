@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/MainFormGeometry.h"
+#include "tools/headless/MemoryPageStorage.h"
 #include "toolkit/Application.h"
 #include "toolkit/QueueBackend.h"
 
 // The whole program on the backend without a display, as the executable starts it: the data
 // folder given (the one holding tupian/), the fonts of a build and the program's stand-ins for
 // the faces it names. Tests, benchmarks and the text bake drive it with the mouse calls below.
+// The mode 讲解 keeps its record as the page does, in a page storage held here in memory, which
+// every launch of this program shares; practice poses its pairs in the order of a fixed seed.
 class HeadlessProgram {
 public:
     HeadlessProgram(std::filesystem::path folder, std::filesystem::path fonts);
@@ -22,6 +26,12 @@ public:
     // the program would: fresh exercise state, window and error boxes. With explain, as the
     // program started with --explain.
     void Relaunch(bool explain = false);
+
+    // Where the record is kept, for every launch of this program.
+    MemoryPageStorage& pageStorage() { return pageStorage_; }
+    // The seed of the practice order from the next launch on.
+    void SetPracticeSeed(std::uint64_t seed) { practiceSeed_ = seed; }
+    static constexpr std::uint64_t kPracticeSeed = 1;
 
     tk::QueueBackend& backend() { return *backend_; }
     tk::TApplication& app() { return *app_; }
@@ -59,6 +69,8 @@ private:
 
     std::filesystem::path folder_;
     std::filesystem::path fonts_;
+    MemoryPageStorage pageStorage_;
+    std::uint64_t practiceSeed_ = kPracticeSeed;
     tk::QueueBackend* backend_ = nullptr;
     std::unique_ptr<tk::TApplication> app_;
 };

@@ -31,11 +31,15 @@ FontSpec CaptionFont() { return {"Noto Sans CJK SC", 13, false, false}; }
 }  // namespace
 
 void ButtonPainter::PaintPill(Raster& button, const char* caption, Look look) const {
+    PaintPill(button, caption, look, kPillCorner);
+}
+
+void ButtonPainter::PaintPill(Raster& button, const char* caption, Look look, Rgb corner) const {
     cairo_t* cr = button.Cr();
     const double w = button.Width();
     const double h = button.Height();
     const double radius = (h - 1) / 2;
-    button.FillRect(0, 0, button.Width() - 1, button.Height() - 1, kPillCorner);
+    button.FillRect(0, 0, button.Width() - 1, button.Height() - 1, corner);
 
     RoundedRectPath(cr, 0.5, 0.5, w - 0.5, h - 0.5, radius);
     cairo_pattern_t* face = cairo_pattern_create_linear(0, 0, 0, h);

@@ -14,7 +14,10 @@ class ButtonPainter {
 public:
     explicit ButtonPainter(const TextPainter& text) : text_(text) {}
 
+    // The corners, outside the pill, take the colour of the band below the board, or `corner`
+    // for a button that stands on another colour.
     void PaintPill(Raster& button, const char* caption, Look look) const;
+    void PaintPill(Raster& button, const char* caption, Look look, Rgb corner) const;
     // Grey buttons have no disabled look. Every pixel comes out grey (red = green = blue).
     void PaintGrey(Raster& button, Sign sign, Look look) const;
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/MainFormGeometry.h"
+#include "board/RecordViewLook.h"
 #include "tools/picgen/BoardPainter.h"
 #include "tools/picgen/ButtonPainter.h"
 #include "tools/picgen/IconPainter.h"
@@ -71,6 +72,27 @@ void WriteEmbedded(const TextPainter& text, const fs::path& dir) {
             Raster button(pill.bounds.Width, pill.bounds.Height, MakeRgb(255, 255, 255));
             buttons.PaintPill(button, pill.caption, look.look);
             keep(std::string(pill.prefix) + "_" + look.name + ".jpg", EncodeJpeg(button, kButtonQuality));
+        }
+    }
+    // The buttons of the mode 讲解 are kept as bitmaps: every decoder shows them alike. Practice can
+    // be switched off while the record view shows; the others are never disabled. The view's own
+    // two stand in its footer.
+    // Both keep colours as 0xRRGGBB.
+    const Rgb footer = kRecordFooterColour;
+    const struct { const char* prefix; const char* caption; ControlBounds bounds; bool disabled; bool inView; } modePills[] = {
+        {"ct", "出题", kPracticeButtonBounds, true, false},
+        {"jl", "记录", kRecordButtonBounds, false, false},
+        {"dc", "导出", kExportButtonBounds, false, true},
+        {"qcjl", "清除记录", kClearRecordButtonBounds, false, true}};
+    for (const auto& pill : modePills) {
+        for (const auto& look : looks) {
+            if (look.look == Look::Disable && !pill.disabled) continue;
+            Raster button(pill.bounds.Width, pill.bounds.Height, MakeRgb(255, 255, 255));
+            if (pill.inView)
+                buttons.PaintPill(button, pill.caption, look.look, footer);
+            else
+                buttons.PaintPill(button, pill.caption, look.look);
+            keep(std::string(pill.prefix) + "_" + look.name + ".bmp", EncodeBmp24(button));
         }
     }
     const struct { const char* prefix; Sign sign; ControlBounds bounds; } greys[] = {

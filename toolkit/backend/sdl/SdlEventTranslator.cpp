@@ -18,6 +18,8 @@ TKey KeyOf(SDL_Keycode code) {
         case SDLK_DOWN: return kDown;
         case SDLK_F1: return kF1;
         case SDLK_F2: return kF2;
+        case SDLK_F3: return kF3;
+        case SDLK_F4: return kF4;
         case SDLK_F11: return kF11;
         case SDLK_q: return kQ;
         default: return kOther;

@@ -85,8 +85,8 @@ TKey KeyNamed(const char* name) {
         TKey key;
     } kKeys[] = {{"Tab", kTab},   {"Enter", kEnter},    {" ", kSpace},    {"Escape", kEscape},
                  {"ArrowLeft", kLeft}, {"ArrowRight", kRight}, {"ArrowUp", kUp}, {"ArrowDown", kDown},
-                 {"F1", kF1},     {"F2", kF2},          {"F11", kF11},    {"q", kQ},
-                 {"Q", kQ}};
+                 {"F1", kF1},     {"F2", kF2},          {"F3", kF3},      {"F4", kF4},
+                 {"F11", kF11},   {"q", kQ},            {"Q", kQ}};
     for (const auto& k : kKeys)
         if (std::strcmp(name, k.name) == 0) return k.key;
     return kOther;
