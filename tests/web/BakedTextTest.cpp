@@ -8,6 +8,7 @@
 
 #include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
+#include "board/BoardGeometry.h"
 #include "board/Conditions.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/EveryRemark.h"
@@ -33,9 +34,10 @@ struct Step {
 
 constexpr tk::TKey kKeys[] = {tk::kTab, tk::kTab, tk::kEnter, tk::kSpace, tk::kEscape, tk::kLeft,
                                tk::kRight, tk::kUp, tk::kDown, tk::kOther};
-// The same with F2, which switches the mode 讲解, as often as Tab.
+// The same with F2, which switches the mode 讲解, as often as Tab, and the mode's F3 (出题) and F4
+// (the record view).
 constexpr tk::TKey kKeysWithF2[] = {tk::kTab, tk::kTab, tk::kEnter, tk::kSpace, tk::kEscape, tk::kLeft, tk::kRight,
-                                    tk::kUp, tk::kDown, tk::kOther, tk::kF2, tk::kF2};
+                                    tk::kUp, tk::kDown, tk::kOther, tk::kF2, tk::kF2, tk::kF3, tk::kF3, tk::kF4};
 
 std::vector<Step> Session(unsigned seed, int count, std::span<const tk::TKey> keys = kKeys) {
     std::mt19937 random(seed);
@@ -103,7 +105,8 @@ TEST(BakedText, EveryFrameOfLongSessionsEqualsTheDesktopRenderers) {
 }
 
 // The mode 讲解 switched on the title screen, then on and off at random: its caption on both
-// screens and its line on the board, over every state the sessions reach.
+// screens and its line on the board, over every state the sessions reach, with pairs posed, the
+// record kept and its view opened, its buttons pressed by the random presses over it.
 TEST(BakedText, EveryFrameInTheExplainingModeEqualsTheDesktopRenderers) {
     BakedTextEngine baked(std::span(kBakedText, kBakedTextSize));
     for (unsigned seed : {4u, 5u}) {
@@ -144,6 +147,39 @@ TEST(BakedText, EveryRemarkOfTheExplainingModeIsBaked) {
         exercise.Explain(text, tone);
         EXPECT_EQ(board(), browser) << text;
     }
+}
+
+Step ClickAt(const ControlBounds& b) { return {Step::Down, b.CentreX(), b.CentreY()}; }
+Step ReleaseAt(const ControlBounds& b) { return {Step::Up, b.CentreX(), b.CentreY()}; }
+
+// Practice and the record view scripted: a pair posed and judged wrong, the view with its tips, an
+// export and the record cleared, then practice again.
+TEST(BakedText, PracticeAndTheRecordViewDrawAsTheDesktopDoes) {
+    BakedTextEngine baked(std::span(kBakedText, kBakedTextSize));
+    const BoardItem& verdict = BoardItems[VerdictTrue];
+    const BoardItem& forward = BoardItems[SlotForward];
+    std::vector<Step> steps{{Step::Key, 0, 0, tk::mbLeft, tk::kF2}, {Step::Down, 320, 240}, {Step::Up, 320, 240},
+                            {Step::Key, 0, 0, tk::mbLeft, tk::kF3}};
+    for (const BoardItem* over : {&verdict, &forward}) {
+        const int x = over->CentreX(), y = kBoardBounds.Top + over->CentreY();
+        steps.push_back({over == &verdict ? Step::Down : Step::Move, x, y});
+        if (over == &forward) steps.push_back({Step::Up, x, y});
+    }
+    steps.push_back({Step::Key, 0, 0, tk::mbLeft, tk::kF4});
+    for (const ControlBounds& b : {kExportButtonBounds, kClearRecordButtonBounds, kClearRecordButtonBounds}) {
+        steps.push_back({Step::Move, b.CentreX(), b.CentreY()});
+        steps.push_back(ClickAt(b));
+        steps.push_back(ReleaseAt(b));
+    }
+    steps.push_back({Step::Key, 0, 0, tk::mbLeft, tk::kEscape});
+    steps.push_back({Step::Move, kPracticeButtonBounds.CentreX(), kPracticeButtonBounds.CentreY()});
+    steps.push_back(ClickAt(kPracticeButtonBounds));
+    steps.push_back(ReleaseAt(kPracticeButtonBounds));
+    const auto desktop = Frames(steps, nullptr);
+    const auto browser = Frames(steps, &baked);
+    ASSERT_EQ(desktop.size(), browser.size());
+    for (std::size_t i = 0; i < desktop.size(); ++i) ASSERT_EQ(desktop[i], browser[i]) << "step " << i;
+    EXPECT_NE(desktop[steps.size() - 4], desktop[4]) << "the view showed";
 }
 
 TEST(BakedText, ARequestThatWasNotBakedIsRefusedByName) {

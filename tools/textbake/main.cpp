@@ -18,6 +18,8 @@
 #include "app/MainFormGeometry.h"
 #include "app/Unit1.h"
 #include "board/BoardGeometry.h"
+#include "board/Judgement.h"
+#include "board/PageRecordStorage.h"
 #include "tools/headless/HeadlessProgram.h"
 #include "toolkit/Image.h"
 #include "toolkit/text/BakedText.h"
@@ -98,6 +100,79 @@ std::size_t ExploreExercise(tk::TImage& board, const std::string& picture, const
     return seen.size();
 }
 
+// A record with the first `done` pairs done.
+std::string RecordWith(int done) {
+    PracticeRecord record;
+    for (int i = 0; i < done; ++i) record.NoteDone(PairAt(i).P, PairAt(i).Q, "2026-12-13T12:00:00");
+    return record.Serialise();
+}
+
+void Key(HeadlessProgram& app, tk::TKey key) {
+    app.backend().Key(key);
+    app.app().ProcessMessages();
+}
+
+// Practice and the record in the mode 讲解, which keeps its record in the page's storage as the
+// page does: the storage's messages (a value that is no record, a refused write, the export and
+// its refusal), the mode's buttons' tips, the view's own messages, the view with every count, and
+// practice with every pair done. The exercise states that 出题 reaches are those its two drops
+// reach, walked above.
+void WalkRecord(HeadlessProgram& app, const std::function<void(const std::string&)>& frame) {
+    MemoryPageStorage& page = app.pageStorage();
+    page.kept[PageRecordStorage::kRecordName] = "no record";
+    app.Relaunch(true);
+    app.Start();
+    frame("record-set-aside");
+    const std::pair<const char*, ControlBounds> tips[] = {{"tip-practice", kPracticeButtonBounds},
+                                                          {"tip-record", kRecordButtonBounds}};
+    for (const auto& [name, bounds] : tips) {
+        app.Move(bounds);
+        frame(name);
+    }
+    page.refuseWrites = true;
+    Key(app, tk::kF3);
+    frame("record-posed");
+    const BoardItem& wrong = BoardItems[VerdictIsRight(SlotForward, VerdictTrue, Form1->BoardExercise().State().P(),
+                                                       Form1->BoardExercise().State().Q())
+                                            ? VerdictFalse
+                                            : VerdictTrue];
+    const BoardItem& forward = BoardItems[SlotForward];
+    app.Drag(wrong.CentreX(), wrong.CentreY(), forward.CentreX(), forward.CentreY());
+    frame("record-not-kept");
+    Key(app, tk::kF4);
+    frame("record-view");
+    const std::pair<const char*, ControlBounds> viewTips[] = {{"tip-export", kExportButtonBounds},
+                                                              {"tip-clear-record", kClearRecordButtonBounds}};
+    for (const auto& [name, bounds] : viewTips) {
+        app.Move(bounds);
+        frame(name);
+    }
+    for (const char* name : {"record-clear-asked", "record-clear-not-kept"}) {
+        app.Click(kClearRecordButtonBounds);
+        frame(name);
+    }
+    page.refuseWrites = false;
+    for (const char* name : {"record-clear-asked-again", "record-cleared"}) {
+        app.Click(kClearRecordButtonBounds);
+        frame(name);
+    }
+    for (const bool refused : {false, true}) {
+        page.refuseOffers = refused;
+        app.Click(kExportButtonBounds);
+        frame(refused ? "record-not-exported" : "record-exported");
+    }
+    for (int done = 0; done <= kPairCount; ++done) {
+        page.kept[PageRecordStorage::kRecordName] = RecordWith(done);
+        app.Relaunch(true);
+        app.Start();
+        Key(app, tk::kF4);
+        frame("record-view-" + std::to_string(done));
+    }
+    Key(app, tk::kEscape);
+    Key(app, tk::kF3);
+    frame("record-all-done");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +217,7 @@ int main(int argc, char** argv) {
         app.Start();
         frame("lesson-explaining");
         states += ExploreExercise(*Form1->Ihuitu, picture, Form1->BoardExercise().State(), reached);
+        WalkRecord(app, frame);
     }
     if (frames) return 0;
     const std::vector<std::uint8_t> baked = recorder.Bake();
