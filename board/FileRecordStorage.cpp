@@ -17,9 +17,11 @@ RecordStorage::Loaded FileRecordStorage::Load(std::time_t now) {
     RecordStore::Loaded kept = store_.Load(now);
     Loaded loaded{std::move(kept.Record), ""};
     if (kept.Message.empty()) return loaded;
-    loaded.Message = "学习记录文件读不了（" + kept.Why + "），";
-    loaded.Message += kept.SetAside.empty() ? "也没能改名：" + store_.RecordPath().filename().string()
-                                            : "已改名为 " + kept.SetAside.filename().string() + "，记录从头开始";
+    // What the pupil needs first comes first, the file's name on a line of its own; the reason, for
+    // a teacher, last, where a long one is cut.
+    loaded.Message = kept.SetAside.empty() ? "学习记录读不了，也没能改名；" + store_.RecordPath().filename().string()
+                                           : "学习记录读不了，已改名，记录从头开始；" + kept.SetAside.filename().string();
+    loaded.Message += "（" + kept.Why + "）";
     return loaded;
 }
 

@@ -92,9 +92,8 @@ void DrawFrame(TCanvas& c) {
 void DrawTopRow(TCanvas& c, int done) {
     SetChineseFace(c, 12, true);
     c.TextOut(kRecordTitleLeft, kRecordTitleTop, kTitle);
-    const int countLeft = kRecordTitleLeft + c.TextWidth(kTitle) + 14;
     SetChineseFace(c, 12, false);
-    c.TextOut(countLeft, kRecordTitleTop, DoneCountText(done));
+    c.TextOut(kRecordCountLeft, kRecordTitleTop, DoneCountText(done));
     SetChineseFace(c, 11, false);
     int x = kRecordLegendLeft;
     const int swatchTop = kRecordTitleTop + 3;

@@ -11,9 +11,11 @@
 // The frame: a dark outer line, then a teal band, around the inside.
 constexpr BoardArea kRecordInside{4, 4, kBoardWidth - 5, kBoardHeight - 5};
 
-// The top row: the title, then the count, then the legend's three keys from kRecordLegendLeft.
+// The top row: the title, the count from kRecordCountLeft, the legend's three keys from
+// kRecordLegendLeft.
 constexpr int kRecordTitleLeft = 14;
 constexpr int kRecordTitleTop = 9;
+constexpr int kRecordCountLeft = 96;
 constexpr int kRecordLegendLeft = 318;
 constexpr int kRecordLegendGap = 18;  // between one key's text and the next key's swatch
 constexpr int kRecordSwatch = 14;     // a swatch's side

@@ -7,6 +7,7 @@
 
 #include "app/MainFormGeometry.h"
 #include "board/BoardGeometry.h"
+#include "board/Judgement.h"
 #include "tests/codecs/AllocationProbe.h"
 #include "tests/support/AppHarness.h"
 
@@ -41,6 +42,15 @@ TEST(MoveAllocations, ADragMoveAllocatesNothingOnceWarm) {
              h.Frame();
          },
          ConditionY0},
+        {"stage 3 in the mode 讲解, a pair posed and judged wrong, the record kept",
+         [](AppHarness& h) {
+             h.backend().Key(tk::kF2);
+             h.backend().Key(tk::kF3);
+             h.Frame();
+             DragInto(h, VerdictIsRight(SlotForward, VerdictTrue, State().P(), State().Q()) ? VerdictFalse : VerdictTrue,
+                      SlotForward);
+         },
+         VerdictTrue},
         {"stage 3, lines and a verdict",
          [](AppHarness& h) {
              DragInto(h, ConditionXEqualsY, SlotP);

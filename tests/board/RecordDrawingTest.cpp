@@ -89,7 +89,8 @@ TEST_F(RecordView, HeadersStayApartAndInsideTheirColumnAndRowPlaces) {
         << "no text reaches into the cells";
 }
 
-// The widest count leaves room before the legend, and the legend ends inside the frame.
+// The title leaves room before the count, the widest count before the legend, and the legend
+// ends inside the frame.
 TEST_F(RecordView, TheTopRowFitsWithTheWidestCount) {
     PracticeRecord all;
     for (int i = 0; i < kPairCount; ++i) all.NoteDone(PairAt(i).P, PairAt(i).Q, LocalTimeText(kNoon));
@@ -97,9 +98,12 @@ TEST_F(RecordView, TheTopRowFitsWithTheWidestCount) {
     const TRect row{kRecordInside.Left, kRecordInside.Top, kRecordInside.Right + 1, kRecordHeaderTop};
     const auto runs = InkRuns(view, row);
     ASSERT_FALSE(runs.empty());
-    int beforeLegend = 0;
-    for (const auto& r : runs)
+    int beforeLegend = 0, beforeCount = 0;
+    for (const auto& r : runs) {
         if (r.second < kRecordLegendLeft) beforeLegend = r.second;
+        if (r.second < kRecordCountLeft) beforeCount = r.second;
+    }
+    EXPECT_GE(kRecordCountLeft - beforeCount, 10) << "the title";
     EXPECT_GE(kRecordLegendLeft - beforeLegend, 12) << DoneCountText(kPairCount);
     EXPECT_LE(runs.back().second, kRecordInside.Right - 6) << "the legend's last word";
     const TRect ink = probe::BoundsOf(view, row, Ink);

@@ -106,7 +106,7 @@ TEST_F(Store, TheDesktopStorageSaysWhatBecameOfTheFilesByName) {
     std::ofstream(store.RecordPath()) << "tavo practice record 1\n7 7 done 0 2026-12-13T12:00:00\nend\n";
     const RecordStorage::Loaded damaged = storage.Load(kNoon);
     EXPECT_EQ(damaged.Record, PracticeRecord{});
-    EXPECT_EQ(damaged.Message, "学习记录文件读不了（第 2 行的条件不对），已改名为 record.txt.bad-20261213-120000，记录从头开始");
+    EXPECT_EQ(damaged.Message, "学习记录读不了，已改名，记录从头开始；record.txt.bad-20261213-120000（第 2 行的条件不对）");
 
     EXPECT_EQ(storage.Export(Some(), kNoon), "已导出 tavo-记录-2026-12-13.csv\n在 " + home.path().string());
     EXPECT_EQ(Read(home / "tavo-记录-2026-12-13.csv"), RecordCsv(Some()));

@@ -25,17 +25,8 @@ shot lesson
 key F2
 shot off
 EOF
-# headless FOLDER [--explain]: the frames of steps.txt as FOLDER/NAME.png.
-headless() {
-    mkdir "$1"
-    "$FRAMES_TOOL" ${2:-} steps.txt "$1" >/dev/null
-    local f
-    for f in "$1"/*.rgba; do
-        convert -size "${FORM_W}x$FORM_H" -depth 8 "rgba:$f" "PNG24:${f%.rgba}.png"
-    done
-}
-headless explaining --explain
-headless plain
+frames_of "$FRAMES_TOOL" explaining steps.txt --explain
+frames_of "$FRAMES_TOOL" plain steps.txt
 # the_frame PNG: the screenshot is that frame, to the pixel.
 the_frame() { [ "$(differing "$SHOT" "$1" 0 0 $FORM_W $FORM_H "" "" 0)" -eq 0 ]; }
 # Without the mode the caption's place shows the band; with it, the caption, and the rest alike.
@@ -63,11 +54,13 @@ LINE="讲解模式：答错时会说明原因"
 reads_as "$SHOT" $EXPLANATION_AREA "$INK" "#144654" "Noto Sans CJK SC 16" "$LINE" "讲解模式：答对时会说明原因" \
     "请先单击\"元素库\"显示命题元素" "讲解模式" || die "the board's line does not read $LINE"
 note "ok the board says $LINE"
-# Nothing of it lies outside the explanation area: blanked, the board is the plain lesson's.
+# Nothing of it lies outside the explanation area, the caption and the mode's two buttons below
+# the board: blanked, the lesson is the plain lesson's.
 read -r ax ay aw ah <<<"$EXPLANATION_AREA"
-blanked "$SHOT" lesson-blanked.png "$MODE_CAPTION_CORNERS" "$ax,$ay $((ax + aw - 1)),$((ay + ah - 1))"
-blanked plain/lesson.png plain-lesson-blanked.png "$MODE_CAPTION_CORNERS" "$ax,$ay $((ax + aw - 1)),$((ay + ah - 1))"
-expect_eq "lesson pixels outside the caption and the area" \
+MODE_PLACES=("$MODE_CAPTION_CORNERS" "$ax,$ay $((ax + aw - 1)),$((ay + ah - 1))" "$PRACTICE_CORNERS" "$RECORD_CORNERS")
+blanked "$SHOT" lesson-blanked.png "${MODE_PLACES[@]}"
+blanked plain/lesson.png plain-lesson-blanked.png "${MODE_PLACES[@]}"
+expect_eq "lesson pixels outside the caption, the area and the mode's buttons" \
     "$(differing lesson-blanked.png plain-lesson-blanked.png 0 0 $FORM_W $FORM_H "" "" 0)" 0
 
 echo "F2 switches it off"

@@ -28,12 +28,8 @@ drag $SUFFICIENT_AT $SLOT_REL_AT
 shot refused
 EOF
 echo "the frames drawn without a display"
-mkdir headless
-"$FRAMES_TOOL" --explain steps.txt headless
-for f in headless/*.rgba; do
-    convert -size "${FORM_W}x$FORM_H" -depth 8 "rgba:$f" "PNG24:${f%.rgba}.png"
-    convert "${f%.rgba}.png" -sample 200% "PNG24:${f%.rgba}-2x.png"
-done
+frames_of "$FRAMES_TOOL" headless steps.txt --explain
+for f in headless/*.png; do convert "$f" -sample 200% "PNG24:${f%.png}-2x.png"; done
 for shot in counterexample refused; do [ -s headless/$shot.said ] || die "the board says nothing at $shot"; done
 [ ! -e headless/lines.said ] || die "the board still says something once the lines show"
 

@@ -10,6 +10,7 @@
 #include "app/MainFormGeometry.h"
 #include "app/ModeCaption.h"
 #include "board/BoardGeometry.h"
+#include "board/RecordViewLook.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ void Array(const char* name, const std::vector<std::string>& blocks) {
 }  // namespace
 
 int main() {
-    std::printf("# Written by the build from app/MainFormGeometry.h, app/ModeCaption.h and board/BoardGeometry.h.\n");
+    std::printf("# Written by the build from app/MainFormGeometry.h, app/ModeCaption.h, board/BoardGeometry.h and "
+                "board/RecordViewLook.h.\n");
     Assign("FORM_SIZE", Numbers({kFormWidth, kFormHeight}));
     Control("BOARD", kBoardBounds);
     Control("TEXT_STRIP", kTextStripBounds);
@@ -66,6 +68,14 @@ int main() {
     Control("HELP", kHelpButtonBounds);
     Control("QUIT", kQuitButtonBounds);
     Control("MODE_CAPTION", kModeCaptionBounds);
+    Control("PRACTICE", kPracticeButtonBounds);
+    Control("RECORD", kRecordButtonBounds);
+    Control("EXPORT", kExportButtonBounds);
+    Control("CLEAR_RECORD", kClearRecordButtonBounds);
+    // The record view's count, up to the legend, and its first message line.
+    Assign("RECORD_COUNT", Block(kRecordCountLeft, kRecordTitleTop, kRecordLegendLeft - 8, kRecordHeaderTop - 2));
+    Assign("RECORD_MESSAGE_1", Block(kRecordMessageArea.Left, kRecordMessageFirstTop, kRecordMessageArea.Right,
+                                     kRecordMessageSecondTop - 1));
 
     const struct { const char* name; int index; } items[] = {
         {"TRUE_WORD", VerdictTrue}, {"FALSE_WORD", VerdictFalse}, {"NECESSARY", RelationNecessary},
@@ -88,6 +98,8 @@ int main() {
     Assign("PANEL_AREA", Block(kPanelArea.Left, kPanelArea.Top, kPanelArea.Right, kPanelArea.Bottom));
     Assign("EXPLANATION_AREA",
            Block(kExplanationArea.Left, kExplanationArea.Top, kExplanationArea.Right, kExplanationArea.Bottom));
+    Assign("EXPLANATION_LINE_1", Block(kExplanationArea.Left, kExplanationFirstLineTop, kExplanationArea.Right,
+                                       kExplanationSecondLineTop - 1));
 
     // The two palette lines: the smallest blocks holding their conditions' rectangles.
     const auto line = [](int first, int last) {

@@ -163,6 +163,17 @@ viewer_calls() { ls | grep -c '^xchm-call-' || true; }
 
 # --- screenshots and pixels -----------------------------------------------------------------------
 
+# frames_of TOOL FOLDER STEPS [--explain]: the frames the program draws without a display for the
+# shots of the steps file (tests/web/lesson.steps tells the steps), as FOLDER/NAME.png.
+frames_of() {
+    local tool=$1 folder=$2 steps=$3 f
+    mkdir "$folder"
+    "$tool" ${4:-} "$steps" "$folder" >/dev/null
+    for f in "$folder"/*.rgba; do
+        convert -size "${FORM_W}x$FORM_H" -depth 8 "rgba:$f" "PNG24:${f%.rgba}.png"
+    done
+}
+
 # shot NAME: the window's content into NAME.png; SHOT names the latest file.
 shot() {
     SHOT=$1.png
