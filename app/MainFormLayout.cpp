@@ -41,7 +41,8 @@ void LayOutButton(TPicButton3D* b, const char* name, const ControlBounds& r, con
     b->Name = name;
     b->SetBounds(r.Left, r.Top, r.Width, r.Height);
     b->SetAutoSize(true);
-    const std::string ext = prefix == "ysk" || prefix == "qc" ? ".jpg" : ".bmp";
+    // The pills are stored as JPEG pictures, the small grey buttons as bitmaps.
+    const std::string ext = prefix == "help" || prefix == "tc" ? ".bmp" : ".jpg";
     // The displayed picture starts as the normal look, byte for byte.
     LoadEmbedded(b->Picture(), prefix + "_norm" + ext);
     b->SetPicNorm(b->Picture());

@@ -4,7 +4,7 @@
 #include "controls/PicButton3D.h"
 #include "toolkit/Image.h"
 
-const std::string RecordView::kPressAgainToClear = "再按一次“清除记录”，就清除全部记录";
+const std::string RecordView::kPressAgainToClear = "再按一次就清除全部记录";
 const std::string RecordView::kCleared = "记录已清除";
 
 bool RecordView::Shown() const { return picture_.Visible(); }

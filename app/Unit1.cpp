@@ -262,10 +262,10 @@ void TForm1::cmdyskMouseMove(TObject*, TShiftState, int, int) { ShowTip("显示�
 void TForm1::cmdqcMouseMove(TObject*, TShiftState, int, int) { ShowTip("清除选择"); }
 void TForm1::cmdhelpMouseMove(TObject*, TShiftState, int, int) { ShowTip("帮助"); }
 void TForm1::CmdtcMouseMove(TObject*, TShiftState, int, int) { ShowTip("退出"); }
-void TForm1::cmdctMouseMove(TObject*, TShiftState, int, int) { ShowTip("出一组没做过的题"); }
+void TForm1::cmdctMouseMove(TObject*, TShiftState, int, int) { ShowTip("出一组新题"); }
 void TForm1::cmdjlMouseMove(TObject*, TShiftState, int, int) { ShowTip("查看学习记录"); }
-void TForm1::cmddcMouseMove(TObject*, TShiftState, int, int) { ShowTip("把学习记录导出为表格"); }
-void TForm1::cmdqcjlMouseMove(TObject*, TShiftState, int, int) { ShowTip("清除全部学习记录"); }
+void TForm1::cmddcMouseMove(TObject*, TShiftState, int, int) { ShowTip("导出学习记录"); }
+void TForm1::cmdqcjlMouseMove(TObject*, TShiftState, int, int) { ShowTip("清除全部记录"); }
 
 void TForm1::cmdyskClick(TObject*) { exercise_->ShowPalette(); }
 

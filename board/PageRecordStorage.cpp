@@ -2,10 +2,11 @@
 
 #include "board/RecordCsv.h"
 
-const std::string PageRecordStorage::kSetAside = "浏览器里存的学习记录读不了，已另外存放，记录从头开始";
-const std::string PageRecordStorage::kNotKept = "浏览器没能保存学习记录";
-const std::string PageRecordStorage::kOffered = "学习记录已作为 CSV 文件下载";
-const std::string PageRecordStorage::kNotOffered = "浏览器没能下载学习记录";
+// Each character is baked into the page as ink: the texts are short.
+const std::string PageRecordStorage::kSetAside = "学习记录读不了，已另存，记录从头开始";
+const std::string PageRecordStorage::kNotKept = "没能保存学习记录";
+const std::string PageRecordStorage::kOffered = "记录已下载为 CSV 文件";
+const std::string PageRecordStorage::kNotOffered = "没能下载学习记录";
 
 RecordStorage::Loaded PageRecordStorage::Load(std::time_t) {
     Loaded loaded;

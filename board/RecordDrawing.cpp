@@ -14,6 +14,8 @@ using namespace tk;
 namespace {
 
 const std::string kTitle = "学习记录";
+const std::string kCountLead = "已完成 ";
+const std::string kCountTail = "/" + std::to_string(kPairCount);
 const std::string kEllipsis = "…";
 struct LegendKey {
     const char* text;
@@ -93,9 +95,17 @@ void DrawTopRow(TCanvas& c, int done) {
     SetChineseFace(c, 12, true);
     c.TextOut(kRecordTitleLeft, kRecordTitleTop, kTitle);
     SetChineseFace(c, 12, false);
-    c.TextOut(kRecordCountLeft, kRecordTitleTop, DoneCountText(done));
+    // Piece by piece, so that the page's baked text holds ten digits rather than 57 counts.
+    int x = kRecordCountLeft;
+    const std::string count = std::to_string(done);
+    for (std::size_t i = 0; i <= count.size(); ++i) {
+        const std::string piece = i == 0 ? kCountLead : count.substr(i - 1, 1);
+        c.TextOut(x, kRecordTitleTop, piece);
+        x += c.TextWidth(piece);
+    }
+    c.TextOut(x, kRecordTitleTop, kCountTail);
     SetChineseFace(c, 11, false);
-    int x = kRecordLegendLeft;
+    x = kRecordLegendLeft;
     const int swatchTop = kRecordTitleTop + 3;
     for (const LegendKey& key : kLegend) {
         Mark(c, x, swatchTop, kRecordSwatch, kRecordSwatch, key);
@@ -116,7 +126,7 @@ void DrawTopRow(TCanvas& c, int done) {
 void DrawConditionAt(TImage& view, int element, int centreX, int top) {
     TCanvas& c = view.Canvas();
     SetConditionFont(c);
-    c.Font.Color = kRecordInk;
+    c.Font.Color = kRecordConditionInk;
     c.Brush.Style = bsClear;
     const int width =
         element == ConditionSquares ? X2Y2Width(c) : c.TextWidth(BoardItems[std::size_t(element)].Caption);
@@ -130,7 +140,7 @@ void DrawHeaders(TImage& view) {
     // The corner: a diagonal, q above it to the right, p below it to the left.
     Line(c, kRecordGridLeft, kRecordHeaderTop, kRecordCellsLeft, kRecordCellsTop, kRecordGridLine);
     SetConditionFont(c);
-    c.Font.Color = kRecordInk;
+    c.Font.Color = kRecordConditionInk;
     c.Brush.Style = bsClear;
     c.TextOut(kRecordCellsLeft - 22, kRecordHeaderTop + 1, "q");
     c.TextOut(kRecordGridLeft + 10, kRecordCellsTop - 23, "p");
@@ -192,7 +202,7 @@ std::array<std::string, 2> FitRecordMessage(TCanvas& c, const std::string& messa
     return {CutToWidth(c, message.substr(0, brk), width, false), CutToWidth(c, message.substr(brk + 1), width, true)};
 }
 
-std::string DoneCountText(int done) { return "已完成 " + std::to_string(done) + "/" + std::to_string(kPairCount); }
+std::string DoneCountText(int done) { return kCountLead + std::to_string(done) + kCountTail; }
 
 void DrawRecord(TImage& view, const PracticeRecord& record, const std::string& message) {
     TCanvas& c = view.Canvas();

@@ -59,6 +59,8 @@ constexpr tk::TColor kRecordFooterColour = tk::RGB(196, 226, 244);
 constexpr tk::TColor kRecordHeaderFill = tk::RGB(226, 240, 244);
 constexpr tk::TColor kRecordGridLine = tk::RGB(110, 170, 180);
 constexpr tk::TColor kRecordInk = tk::RGB(20, 50, 60);
+// The conditions keep the board's black: their ink is the board's.
+constexpr tk::TColor kRecordConditionInk = tk::clBlack;
 // The cells: done right the first time, done after mistakes, not yet done, and the diagonal,
 // which is no pair; the check mark in the done ones.
 constexpr tk::TColor kRecordFirstTime = tk::RGB(40, 150, 70);

@@ -1,4 +1,5 @@
-// The pictures of the four command buttons and the program's icon, as built into the program.
+// The pictures of the command buttons, the mode 讲解's among them, and the program's icon, as
+// built into the program.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/MainFormGeometry.h"
 #include "assets/EmbeddedAssets.h"
 #include "tests/assets/PictureFiles.h"
 
@@ -29,6 +31,10 @@ const Button kButtons[] = {
     {"qc", true, 62, 21, {"norm", "over", "down", "disable"}},
     {"help", false, 34, 17, {"norm", "over", "down"}},
     {"tc", false, 34, 17, {"norm", "over", "down"}},
+    {"ct", true, kPracticeButtonBounds.Width, kPracticeButtonBounds.Height, {"norm", "over", "down", "disable"}},
+    {"jl", true, kRecordButtonBounds.Width, kRecordButtonBounds.Height, {"norm", "over", "down"}},
+    {"dc", true, kExportButtonBounds.Width, kExportButtonBounds.Height, {"norm", "over", "down"}},
+    {"qcjl", true, kClearRecordButtonBounds.Width, kClearRecordButtonBounds.Height, {"norm", "over", "down"}},
 };
 
 std::string Name(const Button& b, const std::string& look) { return std::string(b.prefix) + "_" + look + (b.jpeg ? ".jpg" : ".bmp"); }
@@ -94,6 +100,16 @@ double RowsLuma(const tk::PixelImage& image, int y0, int y1) {
     return sum / count;
 }
 
+// The same beside the caption, between the pill's round left end and the caption of the
+// narrowest pill.
+double FaceLuma(const tk::PixelImage& image, int y0, int y1) {
+    double sum = 0;
+    int count = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = image.height / 2 + 1; x < image.height - 2; ++x, ++count) sum += Luma(At(image, x, y));
+    return sum / count;
+}
+
 TEST(ButtonPictures, PillLooksShadeAsDescribed) {
     for (const Button& b : kButtons) {
         if (!b.jpeg) continue;
@@ -102,15 +118,18 @@ TEST(ButtonPictures, PillLooksShadeAsDescribed) {
         const tk::PixelImage norm = Decode(Embedded(Name(b, "norm")));
         const tk::PixelImage over = Decode(Embedded(Name(b, "over")));
         const tk::PixelImage down = Decode(Embedded(Name(b, "down")));
-        const tk::PixelImage flat = Decode(Embedded(Name(b, "disable")));
+        const bool disables = std::find(b.looks.begin(), b.looks.end(), "disable") != b.looks.end();
+        const tk::PixelImage flat = disables ? Decode(Embedded(Name(b, "disable"))) : norm;
         // Raised: light along the top, dark at the bottom; hovered: the other way round.
         EXPECT_GT(RowsLuma(norm, 2, 3), RowsLuma(norm, h - 4, h - 3) + 30);
         EXPECT_LT(RowsLuma(over, 2, 3), RowsLuma(over, h - 4, h - 3) - 30);
         // Pressed: a dark band at the top inside the outline and a bright line at the bottom.
-        EXPECT_LT(RowsLuma(down, 2, 3), RowsLuma(down, h / 2, h / 2) - 30);
-        EXPECT_GT(RowsLuma(down, h - 3, h - 2), RowsLuma(down, h / 2, h / 2));
+        EXPECT_LT(FaceLuma(down, 2, 3), FaceLuma(down, h / 2, h / 2) - 30);
+        EXPECT_GT(FaceLuma(down, h - 3, h - 2), FaceLuma(down, h / 2, h / 2));
         // Disabled: an even face.
-        EXPECT_NEAR(RowsLuma(flat, 2, 3), RowsLuma(flat, h - 4, h - 3), 6);
+        if (disables) {
+            EXPECT_NEAR(RowsLuma(flat, 2, 3), RowsLuma(flat, h - 4, h - 3), 6);
+        }
         // Pale blue corners outside the pill, and the black caption in every look.
         for (const tk::PixelImage* look : {&norm, &over, &down, &flat}) {
             const std::uint32_t corner = At(*look, 0, 0);

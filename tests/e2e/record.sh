@@ -187,7 +187,7 @@ note "ok the done pair's row: $DONE_ROW"
 expect_eq "rows not done" "$(tr -d '\r' <"$CSV" | grep -c ',否,0,,$')" 55
 shot exported
 READ_ON="#c4e2f4" reads_as "$SHOT" $RECORD_MESSAGE_1 "$INK" "#144654" "Noto Sans CJK SC 16" "已导出 tavo-记录-$DATE.csv" \
-    "已导出 tavo-记录-2000-01-01.csv" "学习记录已作为 CSV 文件下载" "没能导出学习记录：" || die "the view does not say what it wrote"
+    "已导出 tavo-记录-2000-01-01.csv" "记录已下载为 CSV 文件" "没能导出学习记录：" || die "the view does not say what it wrote"
 note "ok the view says 已导出 tavo-记录-$DATE.csv"
 
 echo "a record file that is no record"

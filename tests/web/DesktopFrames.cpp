@@ -1,8 +1,11 @@
 // Writes the desktop program's frames for the shots of a steps file (see lesson.steps), as raw
 // RGBA files NAME.rgba in the output folder, for the browser tests and the real-window tests to
-// compare with. With --explain, the program is started as with that option. Where the board
-// explains itself at a shot, NAME.said holds what the text engine was asked to write there: the
-// tone (calm or mistake), then each line.
+// compare with. With --explain, the program is started as with that option; with --seed N,
+// practice poses its pairs in the order the program started at the time N (in seconds) takes.
+// Where the board explains itself at a shot, NAME.said holds what the text engine was asked to
+// write there: the tone (calm or mistake), then each line. Beyond the steps of lesson.steps:
+// "restart" ends the program and starts it again as it was started, its record kept as a page
+// keeps it; "pair NAME" writes the pair in P and Q as "P Q" (element numbers) into NAME.txt.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -38,9 +41,19 @@ void WriteRgba(const tk::PixelImage& frame, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool explain = argc == 4 && std::string(argv[1]) == "--explain";
-    if (argc != 3 && !explain) {
-        std::fprintf(stderr, "usage: desktop_frames [--explain] STEPS OUTPUT-FOLDER\n");
+    bool explain = false, known = argc >= 3;
+    std::uint64_t seed = HeadlessProgram::kPracticeSeed;
+    for (int i = 1; i < argc - 2 && known; ++i) {
+        const std::string option = argv[i];
+        if (option == "--explain")
+            explain = true;
+        else if (option == "--seed" && i + 1 < argc - 2)
+            seed = std::stoull(argv[++i]);
+        else
+            known = false;
+    }
+    if (!known) {
+        std::fprintf(stderr, "usage: desktop_frames [--explain] [--seed N] STEPS OUTPUT-FOLDER\n");
         return 2;
     }
     std::ifstream steps(argv[argc - 2]);
@@ -48,7 +61,8 @@ int main(int argc, char** argv) {
     SaidLines said(tk::text::CurrentEngine());
     tk::text::UseEngine(&said);
     AppHarness app;
-    if (explain) app.Relaunch(true);
+    app.SetPracticeSeed(seed);
+    app.Relaunch(explain);
     std::string line;
     int shots = 0;
     while (std::getline(steps, line)) {
@@ -83,6 +97,12 @@ int main(int argc, char** argv) {
             app.Down(x, y);
             for (int i = 1; i <= 4; ++i) app.Move(x + (x2 - x) * i / 4, y + (y2 - y) * i / 4);
             app.Up(x2, y2);
+        } else if (verb == "restart") {
+            app.Relaunch(explain);
+        } else if (verb == "pair") {
+            words >> extra;
+            std::ofstream(out + "/" + extra + ".txt")
+                << State().Slot(SlotP).Content << " " << State().Slot(SlotQ).Content << "\n";
         } else if (verb == "key") {
             words >> extra;
             std::string modifier;

@@ -28,6 +28,7 @@ const lacks = {
     scripting: 'its WebDriver BiDi has no command that turns JavaScript off for a page (emulation.setScriptingEnabled)',
     accessibility: 'puppeteer reads the accessibility tree over the Chrome DevTools Protocol only, and WebDriver BiDi has no computed label or role',
     pen: 'its WebDriver BiDi moves no pen (input.performActions: "Unimplemented pointerMove for pointerType pen")',
+    downloads: 'puppeteer sets where downloads go and tells when one is done over the Chrome DevTools Protocol only',
   },
   webkit: {
     scripting: 'WebDriver has no command that turns JavaScript off for a page',
@@ -39,6 +40,7 @@ const lacks = {
     touch: 'WebKitWebDriver sends the actions of a touch pointer as a mouse\'s: the page gets pointerType mouse',
     pen: 'WebKitWebDriver\'s pen presses but never lets go: no pointerup reaches the page',
     narrow: 'MiniBrowser\'s window does not narrow to a phone\'s 360 pixels: setting it so never takes effect',
+    downloads: 'WebDriver has no command that sets where downloads go or tells when one is done',
   },
 };
 
@@ -292,7 +294,8 @@ async function againstFrame(page, box, factor) {
 }
 
 // The desktop program's frames for a steps file, written by a native tool into a scratch folder;
-// options go to the program (--explain).
+// options go to the program (--explain, --seed N). What a step wrote as text (pair NAME) is read by
+// the function's text(NAME).
 function desktopFrames(tool, stepsFile, options = []) {
   const folder = scratch('frames');
   execFileSync(tool, [...options, stepsFile, folder], { stdio: ['ignore', 'ignore', 'inherit'] });
@@ -303,8 +306,21 @@ function desktopFrames(tool, stepsFile, options = []) {
     const file = path.join(folder, name + '.said');
     return fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
   };
+  frames.text = (name) => fs.readFileSync(path.join(folder, name + '.txt'), 'utf8');
   return frames;
 }
 
+// The places the real-window tests read (tests/e2e/geometry.sh, which the build writes): each
+// NAME="numbers" line as NAME: [numbers].
+function geometry() {
+  const file = process.env.TAVO_GEOMETRY || path.join(__dirname, '../../build/tests/e2e/geometry.sh');
+  const places = {};
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    const m = /^([A-Z0-9_]+)="([-0-9 ]+)"$/.exec(line);
+    if (m) places[m[1]] = m[2].split(' ').map(Number);
+  }
+  return places;
+}
+
 module.exports = { pagePath, pageUrl, engine, can, launch, close, outside, openLesson, newTab, fingers, openPalette, at, click, move, drag, touchDrag, penClick, key, runSteps, frame,
-                   deviceBox, againstFrame, desktopFrames, lessonWidth, lessonHeight };
+                   deviceBox, againstFrame, desktopFrames, geometry, scratch, lessonWidth, lessonHeight };

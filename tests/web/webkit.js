@@ -83,7 +83,7 @@ async function startDriver(display, scale) {
 
 const keys = { Enter: '\uE007', Tab: '\uE004', Shift: '\uE008', Control: '\uE009', Escape: '\uE00C',
                ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
-               F1: '\uE031', F2: '\uE032', F5: '\uE035', F11: '\uE03B' };
+               F1: '\uE031', F2: '\uE032', F3: '\uE033', F4: '\uE034', F5: '\uE035', F11: '\uE03B' };
 const buttons = { left: 0, middle: 1, right: 2 };
 
 // Runs fn(...args) in the page, and with it reads what the page requested and what it logged as

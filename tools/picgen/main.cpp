@@ -74,9 +74,8 @@ void WriteEmbedded(const TextPainter& text, const fs::path& dir) {
             keep(std::string(pill.prefix) + "_" + look.name + ".jpg", EncodeJpeg(button, kButtonQuality));
         }
     }
-    // The buttons of the mode 讲解 are kept as bitmaps: every decoder shows them alike. Practice can
-    // be switched off while the record view shows; the others are never disabled. The view's own
-    // two stand in its footer.
+    // The buttons of the mode 讲解: practice can be switched off while the record view shows, the
+    // others are never disabled. The view's own two stand in its footer.
     // Both keep colours as 0xRRGGBB.
     const Rgb footer = kRecordFooterColour;
     const struct { const char* prefix; const char* caption; ControlBounds bounds; bool disabled; bool inView; } modePills[] = {
@@ -92,7 +91,7 @@ void WriteEmbedded(const TextPainter& text, const fs::path& dir) {
                 buttons.PaintPill(button, pill.caption, look.look, footer);
             else
                 buttons.PaintPill(button, pill.caption, look.look);
-            keep(std::string(pill.prefix) + "_" + look.name + ".bmp", EncodeBmp24(button));
+            keep(std::string(pill.prefix) + "_" + look.name + ".jpg", EncodeJpeg(button, kButtonQuality));
         }
     }
     const struct { const char* prefix; Sign sign; ControlBounds bounds; } greys[] = {
