@@ -1,5 +1,6 @@
 #include "toolkit/Bitmap.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "toolkit/codecs/ImageCodecs.h"
@@ -16,11 +17,41 @@ TBitmap::TBitmap(const TBitmap& other) : TGraphic() {
 std::unique_ptr<TGraphic> TBitmap::Clone() const { return std::make_unique<TBitmap>(*this); }
 
 // The decoder checks everything before it writes a pixel, so a file that fails leaves the
-// pixels intact; a reload of the same size writes over them without clearing.
+// pixels intact; a reload of the same size writes over them without clearing. A picture
+// reloaded at every pointer move is read and decoded again only when its file changed, and
+// otherwise gets back only what was drawn on it; a picture loaded once keeps no second copy.
 void TBitmap::LoadFromFile(const std::string& path) {
-    ReadFileBytes(path, file_);
-    DecodeBmp(file_, pixels_);
+    const std::optional<FileStamp> stamp = FileStamp::Of(path);
+    const bool again = stamp && stamp->Settled() && path == loadedPath_ && stamp == loadedStamp_;
+    if (again && decoded_.width == pixels_.width && decoded_.height == pixels_.height &&
+        !decoded_.pixels.empty()) {
+        const TRect restore = Intersect(drawn_, {0, 0, pixels_.width, pixels_.height});
+        for (int y = restore.Top; y < restore.Bottom; ++y) {
+            const std::size_t row = std::size_t(y) * std::size_t(pixels_.width);
+            std::copy(decoded_.pixels.begin() + std::ptrdiff_t(row + std::size_t(restore.Left)),
+                      decoded_.pixels.begin() + std::ptrdiff_t(row + std::size_t(restore.Right)),
+                      pixels_.pixels.begin() + std::ptrdiff_t(row + std::size_t(restore.Left)));
+        }
+        Loaded();
+        return;
+    }
+    try {
+        ReadFileBytes(path, file_);
+        DecodeBmp(file_, pixels_);
+    } catch (...) {
+        Forget();
+        throw;
+    }
+    decoded_ = again ? pixels_ : PixelImage{};
+    loadedPath_ = path;
+    loadedStamp_ = stamp;
     Loaded();
+}
+
+void TBitmap::Forget() {
+    loadedPath_.clear();
+    loadedStamp_.reset();
+    decoded_ = PixelImage{};
 }
 
 void TBitmap::LoadFromBytes(std::span<const std::byte> data) {
@@ -36,12 +67,14 @@ void TBitmap::SetSize(int width, int height) {
 }
 
 void TBitmap::Adopt(PixelImage&& pixels) {
+    Forget();
     pixels_ = std::move(pixels);
     Loaded();
 }
 
 // A loaded bitmap starts with a fresh canvas: default font and a solid white brush.
 void TBitmap::Loaded() {
+    drawn_ = {};
     if (canvas_) canvas_->Reset();
     Changed();
 }
@@ -49,7 +82,10 @@ void TBitmap::Loaded() {
 TCanvas& TBitmap::Canvas() {
     if (!canvas_) {
         canvas_ = std::make_unique<TCanvas>(&pixels_);
-        canvas_->OnChange = [this](const TRect&) { Changed(); };
+        canvas_->OnChange = [this](const TRect& touched) {
+            drawn_ = Union(drawn_, touched);
+            Changed();
+        };
     }
     return *canvas_;
 }

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "toolkit/Canvas.h"
+#include "toolkit/FileStamp.h"
 #include "toolkit/Graphic.h"
 #include "toolkit/codecs/ImageCodecs.h"
 
@@ -18,8 +21,10 @@ public:
     int Height() const override { return pixels_.height; }
     std::unique_ptr<TGraphic> Clone() const override;
     // Loads the file over this bitmap's own pixels, through a file buffer the bitmap keeps, so
-    // a bitmap loaded again and again allocates nothing. When the file fails to load, the bitmap
-    // is as it was.
+    // a bitmap loaded again and again allocates nothing. A file loaded again unchanged (the same
+    // file, size and times, settled before it was read) is not read nor decoded again: the
+    // pixels drawn on since come back from the copy kept at its second load. When the file fails to load, the
+    // bitmap is as it was.
     void LoadFromFile(const std::string& path) override;
     void LoadFromBytes(std::span<const std::byte> data);
     const PixelImage& Pixels() const override { return pixels_; }
@@ -32,10 +37,18 @@ public:
 private:
     void Adopt(PixelImage&& pixels);
     void Loaded();
+    void Forget();
+
 
     PixelImage pixels_;
     FileBytes file_;
     std::unique_ptr<TCanvas> canvas_;
+    // The file last loaded, its stamp, and its pixels as decoded once it was loaded twice.
+    std::string loadedPath_;
+    std::optional<FileStamp> loadedStamp_;
+    PixelImage decoded_;
+    // What the canvas drew on since the last load.
+    TRect drawn_{};
 };
 
 }  // namespace tk

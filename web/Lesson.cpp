@@ -24,6 +24,10 @@ tk::TApplication* OpenLesson() {
                                                                  std::span(kBakedText, kBakedTextSize)));
     // The data files are embedded in the page's file system, where the executable would be; the
     // page's address takes the place of the desktop program's option --explain.
+    // They carry the time the page started; dated back to the epoch, as files unchanged since
+    // they were made, a picture reloaded at every move is decoded once, not at each move.
+    EM_ASM({ FS.readdir('/tupian').forEach(function (name) {
+        if (name !== '.' && name !== '..') FS.utime('/tupian/' + name, 0, 0); }); });
     ProgramConfig config = ProgramConfig::BesideExecutable();
     config.explain = EM_ASM_INT({ return Module.tavoExplainAsked() ? 1 : 0; }) != 0;
     // The mode's record lives in the page's local storage, as long as the page's address.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,51 @@ TEST_F(PictureFiles, AFailedLoadKeepsThePictureAndSaysWhy) {
         EXPECT_EQ(picture.Graphic(), before) << c.path;
         EXPECT_EQ(picture.Width(), 2);
         EXPECT_EQ(changes, 0);
+    }
+}
+
+// A bitmap reloaded at every pointer move keeps its decoded pixels, yet every change of its file
+// shows at the next load: the content written in place at once (times within the file system's
+// step), written with its old times put back, or a new file moved over it.
+TEST_F(PictureFiles, AReloadedBitmapShowsEveryChangeOfItsFile) {
+    std::vector<unsigned char> swapped = TinyBmp();
+    std::swap_ranges(swapped.begin() + 54, swapped.begin() + 57, swapped.begin() + 57);
+    const timespec old[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    auto dateBack = [&](const std::string& path) { ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, 0), 0); };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> change;
+    } cases[] = {
+        {"written in place", [&](const std::string& path) { Write(fs::path(path).filename(), swapped); }},
+        {"written with its times put back",
+         [&](const std::string& path) {
+             Write(fs::path(path).filename(), swapped);
+             dateBack(path);
+         }},
+        {"replaced by a moved file",
+         [&](const std::string& path) {
+             const std::string fresh = Write("fresh.bmp", swapped);
+             dateBack(fresh);
+             fs::rename(fresh, path);
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Write("board.bmp", TinyBmp());
+        dateBack(path);
+        TBitmap bitmap;
+        for (int load = 0; load < 4; ++load) {
+            bitmap.LoadFromFile(path);
+            EXPECT_EQ(bitmap.Pixels().pixels[0] & 0xFFFFFF, 0xFF0000u) << c.name << ", load " << load;
+            // Drawing on the loaded picture must not reach the pixels a later load brings back.
+            bitmap.Canvas().FillRect({0, 0, 2, 1});
+        }
+        c.change(path);
+        bitmap.LoadFromFile(path);
+        EXPECT_EQ(bitmap.Pixels().pixels[0] & 0xFFFFFF, 0x0000FFu) << c.name;
+        EXPECT_EQ(bitmap.Pixels().pixels[1] & 0xFFFFFF, 0xFF0000u) << c.name;
+        fs::remove(path);
+        EXPECT_THROW(bitmap.LoadFromFile(path), EFOpenError) << c.name;
+        EXPECT_EQ(bitmap.Pixels().pixels[0] & 0xFFFFFF, 0x0000FFu) << c.name;
     }
 }
 
