@@ -19,6 +19,10 @@ constexpr std::uintptr_t kTitleId = 1;
 
 }  // namespace
 
+bool InRing(const Action& action) {
+    return action.control && action.control->Visible() && action.control->Enabled();
+}
+
 std::vector<FocusTarget> LessonFocusOrder(bool started, const TRect& window, const std::function<void()>& start,
                                           Exercise* exercise, const std::vector<Action>& actions) {
     // The ring runs just inside the window's edges: the whole picture is the target.
@@ -36,7 +40,7 @@ std::vector<FocusTarget> LessonFocusOrder(bool started, const TRect& window, con
     }
     for (const Action& action : actions) {
         // A button reaches the ring only where it can be pressed.
-        if (!action.control || !action.control->Visible() || !action.control->Enabled()) continue;
+        if (!InRing(action)) continue;
         TControl* button = action.control;
         FocusTarget target = ControlTarget(*button, kButtonGroup);
         target.name = action.name;

@@ -7,6 +7,9 @@
 #include "toolkit/Action.h"
 #include "toolkit/FocusTarget.h"
 
+// Whether an action's button is in the ring: it shows and can be pressed.
+bool InRing(const tk::Action& action);
+
 // What Tab reaches, in reading order. On the title screen: the whole window, which starts the
 // lesson (start). In the lesson: the board's targets, then the buttons of the actions that show
 // and are enabled, in the table's order, the palette first as the prompt asks.

@@ -38,6 +38,10 @@ TForm1::TForm1(ProgramConfig config)
     BuildActions();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     Narration = [this] { return Narrate(); };
+    ReaderNews = [this] {
+        return readerFacts_.Take(started_, RecordShown(), exercise_ ? &exercise_->State() : nullptr, TipText,
+                                 {0, 0, ClientWidth(), ClientHeight()}, Actions);
+    };
     OnAim = [this](TObject* s, TPoint at) { return FormAim(s, at); };
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/HelpViewer.h"
 #include "app/ProgramConfig.h"
+#include "app/ReaderFacts.h"
 #include "app/RecordView.h"
 #include "board/Exercise.h"
 #include "board/Practice.h"
@@ -116,6 +117,7 @@ private:
     ExerciseState told_;
     std::string tipTold_;
     bool startTold_ = false;
+    ReaderFacts readerFacts_;
 };
 
 // The main window, where the application stores it; operations that are not the window's

@@ -22,6 +22,8 @@ enum class ExplanationTone { Calm, Mistake };
 struct SlotContent {
     bool Filled = false;
     int Content = NoElement;
+
+    bool operator==(const SlotContent&) const = default;
 };
 
 // Everything about the exercise that changes, named as the lesson's design names it. Only the
@@ -45,6 +47,8 @@ struct ExerciseState {
     // What the explanation area says, and how; empty for nothing.
     std::string Explanation;
     ExplanationTone Tone = ExplanationTone::Calm;
+
+    bool operator==(const ExerciseState&) const = default;
 
     SlotContent& Slot(int slot) { return Slots[slot - kFirstSlot]; }
     const SlotContent& Slot(int slot) const { return Slots[slot - kFirstSlot]; }

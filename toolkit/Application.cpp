@@ -159,12 +159,14 @@ void TApplication::ProcessMessages() {
 
 void TApplication::TellReaders() {
     if (!backend_ || !backend_->ServesReaders() || terminated_) return;
+    const std::uintptr_t focused = mainForm_->Keys().RingTarget();
+    // Most rounds are pointer moves that change nothing a reader hears of.
+    if (mainForm_->ReaderNews && !mainForm_->ReaderNews() && focused == describedFocus_) return;
     if (mainForm_->Narration) {
         const std::string said = mainForm_->Narration();
         if (!said.empty()) backend_->Announce(said);
     }
     std::vector<FocusTarget> targets = mainForm_->FocusOrder ? mainForm_->FocusOrder() : std::vector<FocusTarget>{};
-    const std::uintptr_t focused = mainForm_->Keys().RingTarget();
     // A target is the same to a reader while its id, place and name are.
     const auto same = [](const FocusTarget& a, const FocusTarget& b) {
         return a.id == b.id && a.bounds == b.bounds && a.name == b.name;

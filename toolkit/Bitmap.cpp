@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/PixelOps.h"
 #include "toolkit/codecs/ImageCodecs.h"
 
 namespace tk {
@@ -28,9 +29,8 @@ void TBitmap::LoadFromFile(const std::string& path) {
         const TRect restore = Intersect(drawn_, {0, 0, pixels_.width, pixels_.height});
         for (int y = restore.Top; y < restore.Bottom; ++y) {
             const std::size_t row = std::size_t(y) * std::size_t(pixels_.width);
-            std::copy(decoded_.pixels.begin() + std::ptrdiff_t(row + std::size_t(restore.Left)),
-                      decoded_.pixels.begin() + std::ptrdiff_t(row + std::size_t(restore.Right)),
-                      pixels_.pixels.begin() + std::ptrdiff_t(row + std::size_t(restore.Left)));
+            CopyPixels(pixels_.pixels.data() + row + std::size_t(restore.Left),
+                       decoded_.pixels.data() + row + std::size_t(restore.Left), restore.Width());
         }
         Loaded();
         return;

@@ -55,6 +55,9 @@ public:
     // What the events handled since it was last asked changed, in words for a screen reader;
     // empty for nothing. Asked only where a screen reader is served.
     std::function<std::string()> Narration;
+    // Whether what Narration and FocusOrder give may have changed since it was last asked; a
+    // round of events that changed nothing a reader hears of then costs no words. Unset: always.
+    std::function<bool()> ReaderNews;
 
     const std::vector<TControl*>& Controls() const { return controls_; }
     MouseDispatcher& Mouse() { return mouse_; }

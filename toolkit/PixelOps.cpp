@@ -31,12 +31,21 @@ bool SameRow(const std::uint32_t* a, const std::uint32_t* b, int count) {
 
 }  // namespace
 
+void CopyPixels(std::uint32_t* to, const std::uint32_t* from, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+#endif
+    for (; i < count; ++i) to[i] = from[i];
+}
+
 TRect CopyDifferingPixels(std::uint32_t* to, const std::uint32_t* from, int count, int x, int y) {
     if (count <= 0 || SameRow(to, from, count)) return {};
     int left = 0, right = count;
     while (to[left] == from[left]) ++left;
     while (to[right - 1] == from[right - 1]) --right;
-    std::memcpy(to + left, from + left, std::size_t(right - left) * 4);
+    CopyPixels(to + left, from + left, right - left);
     return {x + left, y, x + right, y + 1};
 }
 

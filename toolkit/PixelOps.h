@@ -13,6 +13,10 @@ TRect BlitScaled(PixelImage& target, const TRect& clip, const PixelImage& src, c
 // they differ; returns the part of the row that differed, or an empty rectangle.
 TRect CopyDifferingPixels(std::uint32_t* to, const std::uint32_t* from, int count, int x, int y);
 
+// Copies count pixels of one row. The browser build's C library hands every copy of 512
+// bytes or more to the page's script, which costs more than the copy itself for a row.
+void CopyPixels(std::uint32_t* to, const std::uint32_t* from, int count);
+
 void FillPixels(PixelImage& target, const TRect& rect, TColor color);
 
 }  // namespace tk

@@ -3,7 +3,9 @@
 // moves the keyboard's ring.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/MainFormGeometry.h"
@@ -88,6 +90,64 @@ TEST(Reader, AFocusFromOutsideGoesOnlyToATargetThereNow) {
     const std::size_t sent = h.backend().described.size();
     h.Heard([&] { h.Move(300, 300); });
     EXPECT_EQ(h.backend().described.size(), sent);
+}
+
+// A round that changes nothing a reader hears of is told nothing, and costs no words: the
+// reader must still find, after every step of any kind, the lesson exactly as it is.
+TEST(Reader, WhatTheReaderWasLastToldIsTheLessonAsItIs) {
+    ReaderHarness h;
+    QueueBackend& b = h.backend();
+    int asked = 0;
+    const TFocusOrder fresh = Form1->FocusOrder;
+    Form1->FocusOrder = [&] {
+        ++asked;
+        return fresh();
+    };
+    const auto centre = [](int item) {
+        const BoardItem& r = BoardItems[std::size_t(item)];
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2 + kBoardBounds.Top};
+    };
+    const TPoint x0 = centre(ConditionX0), p = centre(SlotP), q = centre(SlotQ);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"start", [&] { h.Start(); }},
+        {"tip", [&] { h.Move(kPaletteButtonBounds); }},
+        {"palette", [&] { h.Click(kPaletteButtonBounds); }},
+        {"press on x=0", [&] { h.Down(x0.X, x0.Y); }},
+        {"drag", [&] { h.Move(x0.X + 40, x0.Y + 60); }},
+        {"drop in P", [&] { h.Up(p.X, p.Y); }},
+        {"click to hold x=0 again", [&] { h.Click(x0.X, x0.Y); }},
+        {"Esc puts it back", [&] { b.Key(kEscape); }},
+        {"Tab", [&] { b.Key(kTab); }},
+        {"Tab again", [&] { b.Key(kTab); }},
+        {"Enter", [&] { b.Key(kEnter); }},
+        {"drag into Q", [&] { h.Drag(x0.X, x0.Y, q.X, q.Y); }},
+        {"clear", [&] { h.Click(kClearButtonBounds); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        h.Frame();
+        const std::vector<FocusTarget> now = fresh();
+        const QueueBackend::Description& told = h.Described();
+        ASSERT_EQ(told.targets.size(), now.size()) << name;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_EQ(told.targets[i].id, now[i].id) << name;
+            EXPECT_EQ(told.targets[i].name, now[i].name) << name;
+            EXPECT_EQ(told.targets[i].bounds, now[i].bounds) << name;
+        }
+        EXPECT_EQ(told.focused, Form1->Keys().RingTarget()) << name;
+    }
+    // Held by a click, x=0 follows the pointer: nothing a reader hears of changes.
+    h.Click(x0.X, x0.Y);
+    h.Frame();
+    const std::size_t heard = b.announced.size(), sent = b.described.size();
+    asked = 0;
+    for (int i = 0; i < 10; ++i) {
+        h.Move(x0.X + 3 * i, x0.Y + 2 * i);
+        h.Frame();
+    }
+    EXPECT_EQ(asked, 0) << "the targets were built again for moves that changed nothing";
+    EXPECT_EQ(b.announced.size(), heard);
+    EXPECT_EQ(b.described.size(), sent);
 }
 
 TEST(Reader, AWindowWithoutAReaderIsToldNothing) {
