@@ -11,5 +11,7 @@
 inline const std::string kModeCaption = "讲解模式";
 // The caption's text cell has its top and right edges on these; the rectangle holds all of it.
 constexpr ControlBounds kModeCaptionBounds{542, 67, 80, 23};
+constexpr tk::TRect kModeCaptionRect{kModeCaptionBounds.Left, kModeCaptionBounds.Top, kModeCaptionBounds.Right(),
+                                     kModeCaptionBounds.Bottom()};
 constexpr int kModeCaptionSize = 12;
 constexpr tk::TColor kModeCaptionColour = tk::RGB(214, 240, 244);

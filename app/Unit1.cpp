@@ -99,8 +99,7 @@ void TForm1::DrawModeCaption() {
 void TForm1::SetExplaining(bool on) {
     if (!on) ShowRecord(false);
     exercise_->SetExplaining(on);
-    InvalidateRect({kModeCaptionBounds.Left, kModeCaptionBounds.Top, kModeCaptionBounds.Right(),
-                    kModeCaptionBounds.Bottom()});
+    InvalidateRect(kModeCaptionRect);
     if (on) OpenRecord();
     ShowModeButtons();
     if (started_) exercise_->Explain(on ? ModeLine() : "");
@@ -163,7 +162,11 @@ void TForm1::FormClick(TObject*) {
     board.Font.Size = 12;
     board.TextOut(60, 60, kStartPrompt);
     ShowModeButtons();
-    if (Explaining()) exercise_->Explain(ModeLine());
+    // The lesson's background went over the mode's caption: it is painted again over it.
+    if (Explaining()) {
+        InvalidateRect(kModeCaptionRect);
+        exercise_->Explain(ModeLine());
+    }
 }
 
 // The window's own surface answers no pointer movement; the handler is part of the design.

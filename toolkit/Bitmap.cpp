@@ -26,13 +26,17 @@ void TBitmap::LoadFromFile(const std::string& path) {
     const bool again = stamp && stamp->Settled() && path == loadedPath_ && stamp == loadedStamp_;
     if (again && decoded_.width == pixels_.width && decoded_.height == pixels_.height &&
         !decoded_.pixels.empty()) {
-        const TRect restore = Intersect(drawn_, {0, 0, pixels_.width, pixels_.height});
-        for (int y = restore.Top; y < restore.Bottom; ++y) {
-            const std::size_t row = std::size_t(y) * std::size_t(pixels_.width);
-            CopyPixels(pixels_.pixels.data() + row + std::size_t(restore.Left),
-                       decoded_.pixels.data() + row + std::size_t(restore.Left), restore.Width());
+        drawn_.TakeInto(restored_);
+        for (const TRect& part : restored_) {
+            const TRect restore = Intersect(part, {0, 0, pixels_.width, pixels_.height});
+            for (int y = restore.Top; y < restore.Bottom; ++y) {
+                const std::size_t row = std::size_t(y) * std::size_t(pixels_.width);
+                CopyPixels(pixels_.pixels.data() + row + std::size_t(restore.Left),
+                           decoded_.pixels.data() + row + std::size_t(restore.Left), restore.Width());
+            }
         }
-        Loaded();
+        if (canvas_) canvas_->Reset();
+        for (const TRect& part : restored_) ChangedIn(part);
         return;
     }
     try {
@@ -74,7 +78,7 @@ void TBitmap::Adopt(PixelImage&& pixels) {
 
 // A loaded bitmap starts with a fresh canvas: default font and a solid white brush.
 void TBitmap::Loaded() {
-    drawn_ = {};
+    drawn_.Clear();
     if (canvas_) canvas_->Reset();
     Changed();
 }
@@ -83,8 +87,8 @@ TCanvas& TBitmap::Canvas() {
     if (!canvas_) {
         canvas_ = std::make_unique<TCanvas>(&pixels_);
         canvas_->OnChange = [this](const TRect& touched) {
-            drawn_ = Union(drawn_, touched);
-            Changed();
+            drawn_.Add(touched);
+            ChangedIn(touched);
         };
     }
     return *canvas_;

@@ -8,6 +8,7 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/FileStamp.h"
+#include "toolkit/Region.h"
 #include "toolkit/Graphic.h"
 #include "toolkit/codecs/ImageCodecs.h"
 
@@ -47,8 +48,9 @@ private:
     std::string loadedPath_;
     std::optional<FileStamp> loadedStamp_;
     PixelImage decoded_;
-    // What the canvas drew on since the last load.
-    TRect drawn_{};
+    // What the canvas drew on since the last load, and what the last load gave back.
+    Region drawn_;
+    std::vector<TRect> restored_;
 };
 
 }  // namespace tk

@@ -66,6 +66,11 @@ void TControl::Invalidate() {
     if (parent_ && visible_) parent_->InvalidateRect(BoundsRect());
 }
 
+void TControl::InvalidatePart(const TRect& part) {
+    const TRect shifted{part.Left + left_, part.Top + top_, part.Right + left_, part.Bottom + top_};
+    if (parent_ && visible_) parent_->InvalidateRect(Intersect(shifted, BoundsRect()));
+}
+
 void TControl::Update() {
     if (parent_) parent_->Update();
 }

@@ -59,6 +59,8 @@ public:
 
     // Marks the control's bounds for painting; Repaint paints them at once.
     void Invalidate();
+    // Marks only part of the control, in its own coordinates.
+    void InvalidatePart(const TRect& part);
     void Update();
     void Repaint();
 

@@ -40,16 +40,20 @@ void TForm::Untrack(TControl* c) {
 }
 
 void TForm::InvalidateRect(const TRect& r) {
-    dirty_ = Union(dirty_, Intersect(r, {0, 0, back_.width, back_.height}));
+    dirty_.Add(Intersect(r, {0, 0, back_.width, back_.height}));
 }
 
 TRect TForm::PaintClip() const { return composing_ > 0 ? composed_ : TRect{0, 0, back_.width, back_.height}; }
 
 void TForm::Compose() {
-    const TRect area = dirty_;
     // Marks made while composing (a control's paint may process messages) wait for the next frame.
-    dirty_ = {};
-    if (area.Empty()) return;
+    std::vector<TRect> nested;
+    std::vector<TRect>& parts = composing_ == 0 ? composeParts_ : nested;
+    dirty_.TakeInto(parts);
+    for (const TRect& area : parts) ComposeArea(area);
+}
+
+void TForm::ComposeArea(const TRect& area) {
     ++composing_;
     const ScopeGuard done([this, outer = composed_] {
         --composing_;

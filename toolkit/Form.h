@@ -10,6 +10,7 @@
 #include "toolkit/FocusTarget.h"
 #include "toolkit/KeyDispatcher.h"
 #include "toolkit/MouseDispatcher.h"
+#include "toolkit/Region.h"
 #include "toolkit/TrackedControl.h"
 #include "toolkit/codecs/PixelImage.h"
 #include "toolkit/Types.h"
@@ -64,7 +65,7 @@ public:
     KeyDispatcher& Keys() { return keys_; }
 
     // Marks the whole window, or one area of it, for composing.
-    void Invalidate() { dirty_ = {0, 0, back_.width, back_.height}; }
+    void Invalidate() { InvalidateRect({0, 0, back_.width, back_.height}); }
     void InvalidateRect(const TRect& r);
     // Where drawing shows in the frame being composed: the area being composed, or the whole
     // window outside composition.
@@ -105,6 +106,8 @@ private:
     void RemoveControl(TControl* c);
     // The control was destroyed, hidden or disabled: no tracker points at it any more.
     void Untrack(TControl* c);
+    // Repaints one area: the controls over it, or the surface where none covers it.
+    void ComposeArea(const TRect& area);
 
     PixelImage back_;
     TCanvas canvas_{&back_};
@@ -119,7 +122,9 @@ private:
     KeyDispatcher keys_{*this};
     // The rectangle the ring was last composed around.
     TRect ringAround_;
-    TRect dirty_;
+    // Each part is composed alone: only it is repainted and compared with the frame.
+    Region dirty_;
+    std::vector<TRect> composeParts_;  // the parts the outermost compose took
     TRect composed_;
     // What drawing changed while composing, for the window.
     TRect touched_;

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "toolkit/ScopeGuard.h"
 #include "toolkit/codecs/PixelImage.h"
 #include "toolkit/Types.h"
 
@@ -33,13 +35,23 @@ public:
     virtual bool IsMetafileOrIcon() const { return false; }
 
     std::function<void()> OnChange;
+    // While OnChange runs: the part of the graphic that changed, or none for the whole of it.
+    const std::optional<TRect>& ChangedPart() const { return changedPart_; }
 
 protected:
     void Changed() {
         if (OnChange) OnChange();
     }
+    void ChangedIn(const TRect& part) {
+        changedPart_ = part;
+        const ScopeGuard told([this] { changedPart_.reset(); });
+        Changed();
+    }
 
     bool transparent_ = false;
+
+private:
+    std::optional<TRect> changedPart_;
 };
 
 }  // namespace tk

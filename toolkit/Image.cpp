@@ -24,7 +24,12 @@ void TImage::PictureChanged() {
     if (AutoSize() && picture_.Width() > 0 && picture_.Height() > 0)
         SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
     UpdateOpaque();
-    Invalidate();
+    // A bitmap drawn on, or given back what was drawn on it, changes in parts: only those are
+    // composed again.
+    if (const std::optional<TRect>& part = picture_.ChangedPart())
+        InvalidatePart(*part);
+    else
+        Invalidate();
 }
 
 void TImage::UpdateOpaque() {

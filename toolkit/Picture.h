@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "toolkit/Graphic.h"
@@ -33,6 +34,9 @@ public:
     int Height() const { return graphic_ ? graphic_->Height() : 0; }
 
     std::function<void()> OnChange;
+    // While OnChange runs: the part of the held graphic that changed, or none when the whole
+    // picture may have.
+    const std::optional<TRect>& ChangedPart() const { return graphic_ ? graphic_->ChangedPart() : whole_; }
     // Decoding progress; our decoders finish in one step, so nothing raises it yet.
     TProgressEvent OnProgress;
 
@@ -42,6 +46,7 @@ private:
     }
 
     std::unique_ptr<TGraphic> graphic_;
+    std::optional<TRect> whole_;
 };
 
 }  // namespace tk

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,59 @@ TEST_F(PictureFiles, AReloadedBitmapShowsEveryChangeOfItsFile) {
         EXPECT_THROW(bitmap.LoadFromFile(path), EFOpenError) << c.name;
         EXPECT_EQ(bitmap.Pixels().pixels[0] & 0xFFFFFF, 0x0000FFu) << c.name;
     }
+}
+
+// A 24-bit bitmap of width x 1 pixels, all of one colour (blue, green, red).
+std::vector<unsigned char> RowBmp(int width, unsigned char b, unsigned char g, unsigned char r) {
+    const int stride = (width * 3 + 3) / 4 * 4;
+    std::vector<unsigned char> bytes = TinyBmp();
+    bytes.resize(54 + std::size_t(stride), 0);
+    auto put32 = [&](int at, unsigned v) {
+        for (int i = 0; i < 4; ++i) bytes[std::size_t(at + i)] = (v >> (8 * i)) & 0xFF;
+    };
+    put32(2, unsigned(bytes.size()));
+    put32(18, unsigned(width));
+    for (int x = 0; x < width; ++x) {
+        bytes[std::size_t(54 + 3 * x)] = b;
+        bytes[std::size_t(54 + 3 * x + 1)] = g;
+        bytes[std::size_t(54 + 3 * x + 2)] = r;
+    }
+    return bytes;
+}
+
+// Reloaded unchanged, a bitmap gives back only the parts drawn on, and says which: words drawn
+// far apart on the board must not make the whole rectangle around them be composed again.
+TEST_F(PictureFiles, AReloadedBitmapGivesBackEachPartDrawnOnAndNamesIt) {
+    const std::string path = Write("row.bmp", RowBmp(40, 0, 0, 255));
+    const timespec old[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+    TPicture picture;
+    std::vector<std::optional<TRect>> told;
+    picture.OnChange = [&] { told.push_back(picture.ChangedPart()); };
+    picture.LoadFromFile(path);
+    for (int load = 0; load < 3; ++load) {
+        told.clear();
+        picture.LoadFromFile(path);
+        TCanvas& c = picture.Bitmap()->Canvas();
+        c.Brush.Color = clBlack;
+        c.FillRect({2, 0, 4, 1});
+        c.FillRect({30, 0, 33, 1});
+    }
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[told.size() - 2], (TRect{2, 0, 4, 1})) << "drawing tells of the part drawn";
+    EXPECT_EQ(told.back(), (TRect{30, 0, 33, 1}));
+    told.clear();
+    picture.LoadFromFile(path);
+    const std::vector<std::optional<TRect>> parts{TRect{2, 0, 4, 1}, TRect{30, 0, 33, 1}};
+    EXPECT_EQ(told, parts);
+    for (int x = 0; x < 40; ++x) EXPECT_EQ(picture.Bitmap()->Pixels().pixels[std::size_t(x)] & 0xFFFFFF, 0xFF0000u) << x;
+    // A changed file is read whole and said to change whole.
+    Write("row.bmp", RowBmp(40, 255, 0, 0));
+    told.clear();
+    picture.LoadFromFile(path);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(told[0].has_value());
+    EXPECT_EQ(picture.Bitmap()->Pixels().pixels[10] & 0xFFFFFF, 0x0000FFu);
 }
 
 TEST(Bitmap, AFreshCanvasHasTheDefaults) {
