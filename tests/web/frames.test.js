@@ -44,3 +44,34 @@ test('every shot of the lesson is the desktop frame, but where the JPEG decoders
     await lib.close(browser);
   }
 });
+
+// The program asks its picture's file times at every move, through a lookup the page keeps: it
+// must name the file the path names now, after the file is made, written, replaced or removed.
+test('a path names the file it names now, after every change of the file system', async () => {
+  const browser = await lib.launch();
+  try {
+    const { page } = await lib.openLesson(browser);
+    const sizes = await page.evaluate(() => {
+      const at = '/tupian/probe.bin', fresh = '/tupian/probe-fresh.bin';
+      const size = () => { try { return FS.stat(at).size; } catch (e) { return 'none'; } };
+      const seen = [size()];
+      FS.writeFile(at, new Uint8Array(3));
+      seen.push(size());
+      FS.writeFile(at, new Uint8Array(5));
+      seen.push(size());
+      FS.unlink(at);
+      seen.push(size());
+      FS.writeFile(at, new Uint8Array(2));
+      seen.push(size());
+      // (A file moved over another is not removed after that: this file system keeps the one it
+      // replaced findable by name, so the move comes last.)
+      FS.writeFile(fresh, new Uint8Array(7));
+      FS.rename(fresh, at);
+      seen.push(size());
+      return seen;
+    });
+    assert.deepStrictEqual(sizes, ['none', 3, 5, 'none', 2, 7]);
+  } finally {
+    await lib.close(browser);
+  }
+});

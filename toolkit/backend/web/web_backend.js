@@ -333,3 +333,35 @@ var TavoWeb = {
     });
   }
 };
+
+// The program asks for its board picture's file times at every pointer move. The page's file
+// system finds a file by taking its path apart anew at each call, which costs more than all the
+// rest of the question: the file a path names is kept instead, until anything that could make
+// the path name another file (or none) happens. A file's times and size are still read at
+// every call, so a file written in place is seen at once.
+var TavoFiles = {
+  named: new Map(),
+
+  keep: function () {
+    var named = this.named, stat = FS.stat;
+    FS.stat = function (path, dontFollow) {
+      if (dontFollow || typeof path !== 'string') return stat.apply(this, arguments);
+      var node = named.get(path);
+      if (!node) {
+        node = FS.lookupPath(path, { follow: true }).node;
+        if (!node || !node.node_ops.getattr) return stat.apply(this, arguments);
+        named.set(path, node);
+      }
+      return node.node_ops.getattr(node);
+    };
+    ['mknod', 'mkdir', 'symlink', 'rename', 'rmdir', 'unlink', 'chmod', 'chdir', 'mount', 'unmount'].forEach(function (name) {
+      var change = FS[name];
+      if (typeof change !== 'function') return;
+      FS[name] = function () {
+        named.clear();
+        return change.apply(this, arguments);
+      };
+    });
+  }
+};
+Module.preRun = [].concat(Module.preRun || [], function () { TavoFiles.keep(); });
