@@ -1,5 +1,9 @@
 #include "bench/Session.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/MainFormGeometry.h"
@@ -16,6 +20,13 @@ void Require(bool holds, const char* what) {
 }
 
 }  // namespace
+
+void Session::DateBack(const std::filesystem::path& folder) {
+    const timespec installed[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    for (const auto& file : std::filesystem::directory_iterator(folder / "tupian"))
+        if (::utimensat(AT_FDCWD, file.path().c_str(), installed, 0) != 0)
+            throw std::runtime_error("cannot date back " + file.path().string());
+}
 
 Session::Session() {
     harness_.Start();

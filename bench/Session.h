@@ -15,7 +15,9 @@ enum class Scene {
 };
 
 // The whole program on the display-less backend over a scratch data folder, on the lesson
-// screen with the palette shown. Board coordinates throughout.
+// screen with the palette shown. Board coordinates throughout. The folder's files carry old
+// times, as installed files do: a picture file written moments ago is read and decoded at every
+// load until it has settled, which no lesson past its first seconds does.
 class Session {
 public:
     Session();
@@ -38,5 +40,7 @@ public:
     std::string DataFile(const std::string& name) const { return harness_.DataFile(name).string(); }
 
 private:
-    AppHarness harness_;
+    AppHarness harness_{{}, [](const std::filesystem::path& folder) { DateBack(folder); }};
+
+    static void DateBack(const std::filesystem::path& folder);
 };
