@@ -22,7 +22,7 @@ std::unique_ptr<TGraphic> TBitmap::Clone() const { return std::make_unique<TBitm
 // reloaded at every pointer move is read and decoded again only when its file changed, and
 // otherwise gets back only what was drawn on it; a picture loaded once keeps no second copy.
 void TBitmap::LoadFromFile(const std::string& path) {
-    const std::optional<FileStamp> stamp = FileStamp::Of(path);
+    const std::optional<FileStamp> stamp = FileStamp::Of(path, path == loadedPath_ ? loadedStamp_ : std::nullopt);
     const bool again = stamp && stamp->Settled() && path == loadedPath_ && stamp == loadedStamp_;
     if (again && decoded_.width == pixels_.width && decoded_.height == pixels_.height &&
         !decoded_.pixels.empty()) {

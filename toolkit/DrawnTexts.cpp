@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "toolkit/PixelOps.h"
+
 namespace tk {
 namespace {
 
 // Copies the pixels of r, row by row, into out.
 void Save(const PixelImage& image, const TRect& r, std::vector<std::uint32_t>& out) {
     out.resize(r.Empty() ? 0 : std::size_t(r.Width()) * std::size_t(r.Height()));
-    auto to = out.begin();
-    for (int y = r.Top; y < r.Bottom && !r.Empty(); ++y) {
-        const auto from = image.pixels.begin() + std::ptrdiff_t(y) * image.width + r.Left;
-        to = std::copy(from, from + r.Width(), to);
-    }
+    std::uint32_t* to = out.data();
+    for (int y = r.Top; y < r.Bottom && !r.Empty(); ++y, to += r.Width())
+        CopyPixels(to, image.pixels.data() + std::size_t(y) * std::size_t(image.width) + std::size_t(r.Left), r.Width());
 }
 
 bool Holds(const PixelImage& image, const TRect& r, const std::vector<std::uint32_t>& saved) {

@@ -12,8 +12,10 @@ namespace tk {
 // step and a write within that step could leave them as they were.
 class FileStamp {
 public:
-    // The stamp of the regular file at path, or nothing when there is none.
-    static std::optional<FileStamp> Of(const std::string& path);
+    // The stamp of the regular file at path, or nothing when there is none. A file that still
+    // has an earlier stamp which had settled is settled still, without asking the clock, which
+    // costs the browser build more than the file's times.
+    static std::optional<FileStamp> Of(const std::string& path, const std::optional<FileStamp>& earlier = {});
 
     // Whether this stamp, taken before the file was read, vouches for what was read: the file
     // had not changed for a good while, so any later write gives it a later time.

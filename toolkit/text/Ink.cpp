@@ -28,8 +28,8 @@ std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
     return out;
 }
 
-// Four pixels at a time, the same sum as Over: every x86-64 processor has these instructions.
-// Elsewhere (the browser's WebAssembly among them) one pixel at a time.
+// Four pixels at a time, the same sum as Over: every x86-64 processor has these instructions,
+// and the browser build compiles them to WebAssembly's SIMD. Elsewhere one pixel at a time.
 void OverRow(const std::uint32_t* src, std::uint32_t* dst, int count) {
     int i = 0;
 #if defined(__SSE2__)
