@@ -10,11 +10,11 @@ var TavoWeb = {
   canvas: null,
   context: null,
   stage: null,
-  // The lesson's own pixels, RGBA: the frame as the program presents it, and a canvas of them,
-  // kept apart from the canvas on the page, which shows them at a whole factor.
+  // The lesson's own pixels, RGBA, as the program presents them; the canvas on the page shows
+  // them at a whole factor.
   image: null,
-  frame: null,
-  frameContext: null,
+  // Rows of the frame enlarged by that factor on their way to the canvas, a band at a time.
+  band: null,
   width: 0,
   height: 0,
   // Device pixels per lesson pixel in the canvas on the page.
@@ -42,10 +42,10 @@ var TavoWeb = {
     this.width = width;
     this.height = height;
     this.image = new ImageData(width, height);
-    this.frame = document.createElement('canvas');
-    this.frame.width = width;
-    this.frame.height = height;
-    this.frameContext = this.frame.getContext('2d', { alpha: false });
+    // Every change reaches the canvas as pixels, never as a drawing: a canvas kept in memory takes
+    // them at once, where a canvas kept by the graphics card (WebKit's) waits for the card at each.
+    this.context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
+    canvas.style.transformOrigin = '0 0';
     this.layer = document.getElementById('tavo-targets');
     this.said = document.getElementById('tavo-said');
     this.listen();
@@ -67,7 +67,6 @@ var TavoWeb = {
         frame[to++] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
       }
     }
-    this.frameContext.putImageData(this.image, 0, 0, left, top, right - left, bottom - top);
     this.show(left, top, right, bottom);
     // The page around the lesson takes the colour of the picture's corner.
     if (left === 0 && top === 0) {
@@ -77,11 +76,28 @@ var TavoWeb = {
     }
   },
 
-  // Copies part of the frame to the canvas on the page, each pixel a square of whole device pixels.
+  // Lesson rows enlarged at a time: a part of a drag fits in one band, and a whole frame shown
+  // after a fit needs no copy of its own the canvas's size.
+  bandRows: 32,
+
+  // Puts part of the frame into the canvas on the page, each pixel a square of whole device
+  // pixels. The band holds the rows at the places they have in the canvas, so that each row of
+  // the part is enlarged once and copied down for the rest of its square.
   show: function (left, top, right, bottom) {
-    var k = this.backing;
-    this.context.drawImage(this.frame, left, top, right - left, bottom - top, left * k, top * k,
-                           (right - left) * k, (bottom - top) * k);
+    var k = this.backing, from = new Uint32Array(this.image.data.buffer);
+    var to = new Uint32Array(this.band.data.buffer), stride = this.band.width;
+    for (var y0 = top; y0 < bottom; y0 += this.bandRows) {
+      var y1 = Math.min(bottom, y0 + this.bandRows);
+      for (var y = y0; y < y1; y++) {
+        var row = (y - y0) * k * stride, i = y * this.width + left, o = row + left * k;
+        for (var x = left; x < right; x++) {
+          var p = from[i++];
+          for (var j = 0; j < k; j++) to[o++] = p;
+        }
+        for (j = 1; j < k; j++) to.copyWithin(row + j * stride + left * k, row + left * k, row + right * k);
+      }
+      this.context.putImageData(this.band, 0, y0 * k, left * k, 0, (right - left) * k, (y1 - y0) * k);
+    }
   },
 
   // The lesson's targets as buttons, each over its rectangle, in the lesson's order; the focus
@@ -184,22 +200,27 @@ var TavoWeb = {
     var sharp = whole >= 1 && whole >= this.wholeShare * most;
     var width = sharp ? this.width * whole : Math.min(roomWidth, Math.round(this.width * most));
     var height = sharp ? this.height * whole : Math.min(roomHeight, Math.round(this.height * most));
-    var style = this.canvas.style;
     this.box = { left: Math.floor((roomWidth - width) / 2) / ratio, top: Math.floor((roomHeight - height) / 2) / ratio,
                  width: width / ratio, height: height / ratio };
-    style.width = this.box.width + 'px';
-    style.height = this.box.height + 'px';
-    style.left = this.box.left + 'px';
-    style.top = this.box.top + 'px';
+    var layer = this.layer.style;
+    ['width', 'height', 'left', 'top'].forEach(function (side) { layer[side] = this.box[side] + 'px'; }, this);
+    // A sharp canvas is laid out a CSS pixel to each pixel of its store, then moved and shrunk onto
+    // its device pixels: a browser that paints it with the page (WebKit, for a canvas kept in
+    // memory) snaps its box to whole CSS pixels, and the transform carries that box exactly. A
+    // canvas the browser smooths down is simply laid out in its box.
+    var style = this.canvas.style, box = this.box;
+    style.left = (sharp ? 0 : box.left) + 'px';
+    style.top = (sharp ? 0 : box.top) + 'px';
+    style.width = (sharp ? width : box.width) + 'px';
+    style.height = (sharp ? height : box.height) + 'px';
+    style.transform = sharp ? 'translate(' + box.left + 'px,' + box.top + 'px) scale(' + 1 / ratio + ')' : 'none';
     style.imageRendering = sharp ? 'pixelated' : 'auto';
-    ['width', 'height', 'left', 'top'].forEach(function (side) { this.layer.style[side] = style[side]; }, this);
     var backing = sharp ? whole : Math.max(1, Math.ceil(most));
     if (backing === this.backing) return;
     this.backing = backing;
     this.canvas.width = this.width * backing;
     this.canvas.height = this.height * backing;
-    this.context = this.canvas.getContext('2d', { alpha: false });
-    this.context.imageSmoothingEnabled = false;
+    this.band = new ImageData(this.width * backing, this.bandRows * backing);
     this.show(0, 0, this.width, this.height);
   },
 
