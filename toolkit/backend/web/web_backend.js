@@ -17,7 +17,7 @@ var TavoWeb = {
   band: null,
   width: 0,
   height: 0,
-  // Device pixels per lesson pixel in the canvas on the page.
+  // Pixels of the canvas's store per lesson pixel (see fit).
   backing: 0,
   // The canvas's box in CSS pixels from the page's top left, as fit() placed it: the stage is
   // fixed over the whole page, so this is where pointer events land, without asking the page to
@@ -80,8 +80,8 @@ var TavoWeb = {
   // after a fit needs no copy of its own the canvas's size.
   bandRows: 32,
 
-  // Puts part of the frame into the canvas on the page, each pixel a square of whole device
-  // pixels. The band holds the rows at the places they have in the canvas, so that each row of
+  // Puts part of the frame into the canvas on the page, each pixel a square of the store's
+  // factor. The band holds the rows at the places they have in the canvas, so that each row of
   // the part is enlarged once and copied down for the rest of its square.
   show: function (left, top, right, bottom) {
     var k = this.backing, from = new Uint32Array(this.image.data.buffer);
@@ -204,18 +204,21 @@ var TavoWeb = {
                  width: width / ratio, height: height / ratio };
     var layer = this.layer.style;
     ['width', 'height', 'left', 'top'].forEach(function (side) { layer[side] = this.box[side] + 'px'; }, this);
-    // A sharp canvas is laid out a CSS pixel to each pixel of its store, then moved and shrunk onto
-    // its device pixels: a browser that paints it with the page (WebKit, for a canvas kept in
-    // memory) snaps its box to whole CSS pixels, and the transform carries that box exactly. A
-    // canvas the browser smooths down is simply laid out in its box.
+    // The canvas's store holds the lesson at a whole factor. A sharp lesson keeps it at its own
+    // size where its factor is a whole number of CSS pixels, which the browser enlarges exactly
+    // (a smaller store costs less at each change: Firefox copies all of it after each frame it
+    // shows), and at the factor in device pixels otherwise. It is laid out a CSS pixel to each
+    // pixel of the store, then moved and scaled onto its device pixels: a browser that paints the
+    // canvas with the page (WebKit, for one kept in memory) snaps its box to whole CSS pixels, and
+    // the transform carries that box exactly. A canvas the browser smooths down is laid out in its box.
     var style = this.canvas.style, box = this.box;
+    var backing = !sharp ? Math.max(1, Math.ceil(most)) : Number.isInteger(whole / ratio) ? 1 : whole;
     style.left = (sharp ? 0 : box.left) + 'px';
     style.top = (sharp ? 0 : box.top) + 'px';
-    style.width = (sharp ? width : box.width) + 'px';
-    style.height = (sharp ? height : box.height) + 'px';
-    style.transform = sharp ? 'translate(' + box.left + 'px,' + box.top + 'px) scale(' + 1 / ratio + ')' : 'none';
+    style.width = (sharp ? this.width * backing : box.width) + 'px';
+    style.height = (sharp ? this.height * backing : box.height) + 'px';
+    style.transform = sharp ? 'translate(' + box.left + 'px,' + box.top + 'px) scale(' + whole / backing / ratio + ')' : 'none';
     style.imageRendering = sharp ? 'pixelated' : 'auto';
-    var backing = sharp ? whole : Math.max(1, Math.ceil(most));
     if (backing === this.backing) return;
     this.backing = backing;
     this.canvas.width = this.width * backing;
