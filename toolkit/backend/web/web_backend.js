@@ -76,8 +76,8 @@ var TavoWeb = {
     }
   },
 
-  // Lesson rows enlarged at a time: a part of a drag fits in one band, and a whole frame shown
-  // after a fit needs no copy of its own the canvas's size.
+  // Lesson rows enlarged at a time: a part of a drag fits in one band, and a whole frame, shown
+  // after a fit, needs no scratch image as large as the canvas.
   bandRows: 32,
 
   // Puts part of the frame into the canvas on the page, each pixel a square of the store's
