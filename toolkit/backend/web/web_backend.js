@@ -13,8 +13,11 @@ var TavoWeb = {
   // The lesson's own pixels, RGBA, as the program presents them; the canvas on the page shows
   // them at a whole factor.
   image: null,
-  // Rows of the frame enlarged by that factor on their way to the canvas, a band at a time.
+  // Rows of the frame enlarged by that factor on their way to the canvas, a band at a time; and
+  // a canvas of the frame at its own size, which the browser enlarges for a large part.
   band: null,
+  frame: null,
+  frameContext: null,
   width: 0,
   height: 0,
   // Pixels of the canvas's store per lesson pixel (see fit).
@@ -23,6 +26,8 @@ var TavoWeb = {
   // fixed over the whole page, so this is where pointer events land, without asking the page to
   // lay itself out again at every move.
   box: { left: 0, top: 0, width: 1, height: 1 },
+  // Whether the program has presented a frame yet: before it, the cleared canvas is right.
+  presented: false,
   hand: -1,
   // The buttons the lesson was told are down, as the DOM's buttons bits (1 left, 2 right, 4 middle).
   held: 0,
@@ -45,6 +50,10 @@ var TavoWeb = {
     // Every change reaches the canvas as pixels, never as a drawing: a canvas kept in memory takes
     // them at once, where a canvas kept by the graphics card (WebKit's) waits for the card at each.
     this.context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
+    this.frame = document.createElement('canvas');
+    this.frame.width = width;
+    this.frame.height = height;
+    this.frameContext = this.frame.getContext('2d', { alpha: false, willReadFrequently: true });
     canvas.style.transformOrigin = '0 0';
     this.layer = document.getElementById('tavo-targets');
     this.said = document.getElementById('tavo-said');
@@ -67,6 +76,7 @@ var TavoWeb = {
         frame[to++] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
       }
     }
+    this.presented = true;
     this.show(left, top, right, bottom);
     // The page around the lesson takes the colour of the picture's corner.
     if (left === 0 && top === 0) {
@@ -76,15 +86,27 @@ var TavoWeb = {
     }
   },
 
-  // Lesson rows enlarged at a time: a part of a drag fits in one band, and a whole frame, shown
-  // after a fit, needs no scratch image as large as the canvas.
+  // Lesson rows enlarged at a time: a part of a drag fits in one band.
   bandRows: 32,
+  // A part of at least this share of the frame is enlarged by the browser: the page's own loop
+  // is quicker for a small part, but a whole frame, the first above all, is quicker drawn.
+  drawnShare: 1 / 4,
 
   // Puts part of the frame into the canvas on the page, each pixel a square of the store's
   // factor. The band holds the rows at the places they have in the canvas, so that each row of
   // the part is enlarged once and copied down for the rest of its square.
   show: function (left, top, right, bottom) {
-    var k = this.backing, from = new Uint32Array(this.image.data.buffer);
+    var k = this.backing, w = right - left, h = bottom - top;
+    if (k === 1) {
+      this.context.putImageData(this.image, 0, 0, left, top, w, h);
+      return;
+    }
+    if (w * h >= this.drawnShare * this.width * this.height) {
+      this.frameContext.putImageData(this.image, 0, 0, left, top, w, h);
+      this.context.drawImage(this.frame, left, top, w, h, left * k, top * k, w * k, h * k);
+      return;
+    }
+    var from = new Uint32Array(this.image.data.buffer);
     var to = new Uint32Array(this.band.data.buffer), stride = this.band.width;
     for (var y0 = top; y0 < bottom; y0 += this.bandRows) {
       var y1 = Math.min(bottom, y0 + this.bandRows);
@@ -96,7 +118,7 @@ var TavoWeb = {
         }
         for (j = 1; j < k; j++) to.copyWithin(row + j * stride + left * k, row + left * k, row + right * k);
       }
-      this.context.putImageData(this.band, 0, y0 * k, left * k, 0, (right - left) * k, (y1 - y0) * k);
+      this.context.putImageData(this.band, 0, y0 * k, left * k, 0, w * k, (y1 - y0) * k);
     }
   },
 
@@ -224,7 +246,8 @@ var TavoWeb = {
     this.canvas.width = this.width * backing;
     this.canvas.height = this.height * backing;
     this.band = new ImageData(this.width * backing, this.bandRows * backing);
-    this.show(0, 0, this.width, this.height);
+    this.context.imageSmoothingEnabled = false;
+    if (this.presented) this.show(0, 0, this.width, this.height);
   },
 
   // A zoom or a move to another screen changes the device pixel ratio, not always the size.
