@@ -97,6 +97,7 @@ var TavoWeb = {
   // the part is enlarged once and copied down for the rest of its square.
   show: function (left, top, right, bottom) {
     var k = this.backing, w = right - left, h = bottom - top;
+    // A store at the lesson's own size takes the frame's pixels as they are.
     if (k === 1) {
       this.context.putImageData(this.image, 0, 0, left, top, w, h);
       return;
