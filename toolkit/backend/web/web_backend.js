@@ -10,19 +10,24 @@ var TavoWeb = {
   canvas: null,
   context: null,
   stage: null,
-  // The lesson's own pixels, RGBA: the frame as the program presents it, and a canvas of them,
-  // kept apart from the canvas on the page, which shows them at a whole factor.
+  // The lesson's own pixels, RGBA, as the program presents them; the canvas on the page shows
+  // them at a whole factor.
   image: null,
+  // Rows of the frame enlarged by that factor on their way to the canvas, a band at a time; and
+  // a canvas of the frame at its own size, which the browser enlarges for a large part.
+  band: null,
   frame: null,
   frameContext: null,
   width: 0,
   height: 0,
-  // Device pixels per lesson pixel in the canvas on the page.
+  // Pixels of the canvas's store per lesson pixel (see fit).
   backing: 0,
   // The canvas's box in CSS pixels from the page's top left, as fit() placed it: the stage is
   // fixed over the whole page, so this is where pointer events land, without asking the page to
   // lay itself out again at every move.
   box: { left: 0, top: 0, width: 1, height: 1 },
+  // Whether the program has presented a frame yet: before it, the cleared canvas is right.
+  presented: false,
   hand: -1,
   // The buttons the lesson was told are down, as the DOM's buttons bits (1 left, 2 right, 4 middle).
   held: 0,
@@ -42,10 +47,14 @@ var TavoWeb = {
     this.width = width;
     this.height = height;
     this.image = new ImageData(width, height);
+    // Every change reaches the canvas as pixels, never as a drawing: a canvas kept in memory takes
+    // them at once, where a canvas kept by the graphics card (WebKit's) waits for the card at each.
+    this.context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
     this.frame = document.createElement('canvas');
     this.frame.width = width;
     this.frame.height = height;
-    this.frameContext = this.frame.getContext('2d', { alpha: false });
+    this.frameContext = this.frame.getContext('2d', { alpha: false, willReadFrequently: true });
+    canvas.style.transformOrigin = '0 0';
     this.layer = document.getElementById('tavo-targets');
     this.said = document.getElementById('tavo-said');
     this.listen();
@@ -67,7 +76,7 @@ var TavoWeb = {
         frame[to++] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
       }
     }
-    this.frameContext.putImageData(this.image, 0, 0, left, top, right - left, bottom - top);
+    this.presented = true;
     this.show(left, top, right, bottom);
     // The page around the lesson takes the colour of the picture's corner.
     if (left === 0 && top === 0) {
@@ -77,11 +86,41 @@ var TavoWeb = {
     }
   },
 
-  // Copies part of the frame to the canvas on the page, each pixel a square of whole device pixels.
+  // Lesson rows enlarged at a time: a part of a drag fits in one band.
+  bandRows: 32,
+  // A part of at least this share of the frame is enlarged by the browser: the page's own loop
+  // is quicker for a small part, but a whole frame, the first above all, is quicker drawn.
+  drawnShare: 1 / 4,
+
+  // Puts part of the frame into the canvas on the page, each pixel a square of the store's
+  // factor. The band holds the rows at the places they have in the canvas, so that each row of
+  // the part is enlarged once and copied down for the rest of its square.
   show: function (left, top, right, bottom) {
-    var k = this.backing;
-    this.context.drawImage(this.frame, left, top, right - left, bottom - top, left * k, top * k,
-                           (right - left) * k, (bottom - top) * k);
+    var k = this.backing, w = right - left, h = bottom - top;
+    // A store at the lesson's own size takes the frame's pixels as they are.
+    if (k === 1) {
+      this.context.putImageData(this.image, 0, 0, left, top, w, h);
+      return;
+    }
+    if (w * h >= this.drawnShare * this.width * this.height) {
+      this.frameContext.putImageData(this.image, 0, 0, left, top, w, h);
+      this.context.drawImage(this.frame, left, top, w, h, left * k, top * k, w * k, h * k);
+      return;
+    }
+    var from = new Uint32Array(this.image.data.buffer);
+    var to = new Uint32Array(this.band.data.buffer), stride = this.band.width;
+    for (var y0 = top; y0 < bottom; y0 += this.bandRows) {
+      var y1 = Math.min(bottom, y0 + this.bandRows);
+      for (var y = y0; y < y1; y++) {
+        var row = (y - y0) * k * stride, i = y * this.width + left, o = row + left * k;
+        for (var x = left; x < right; x++) {
+          var p = from[i++];
+          for (var j = 0; j < k; j++) to[o++] = p;
+        }
+        for (j = 1; j < k; j++) to.copyWithin(row + j * stride + left * k, row + left * k, row + right * k);
+      }
+      this.context.putImageData(this.band, 0, y0 * k, left * k, 0, w * k, (y1 - y0) * k);
+    }
   },
 
   // The lesson's targets as buttons, each over its rectangle, in the lesson's order; the focus
@@ -184,23 +223,32 @@ var TavoWeb = {
     var sharp = whole >= 1 && whole >= this.wholeShare * most;
     var width = sharp ? this.width * whole : Math.min(roomWidth, Math.round(this.width * most));
     var height = sharp ? this.height * whole : Math.min(roomHeight, Math.round(this.height * most));
-    var style = this.canvas.style;
     this.box = { left: Math.floor((roomWidth - width) / 2) / ratio, top: Math.floor((roomHeight - height) / 2) / ratio,
                  width: width / ratio, height: height / ratio };
-    style.width = this.box.width + 'px';
-    style.height = this.box.height + 'px';
-    style.left = this.box.left + 'px';
-    style.top = this.box.top + 'px';
+    var layer = this.layer.style;
+    ['width', 'height', 'left', 'top'].forEach(function (side) { layer[side] = this.box[side] + 'px'; }, this);
+    // The canvas's store holds the lesson at a whole factor. A sharp lesson keeps it at its own
+    // size where its factor is a whole number of CSS pixels, which the browser enlarges exactly
+    // (a smaller store costs less at each change: Firefox copies all of it after each frame it
+    // shows), and at the factor in device pixels otherwise. It is laid out a CSS pixel to each
+    // pixel of the store, then moved and scaled onto its device pixels: a browser that paints the
+    // canvas with the page (WebKit, for one kept in memory) snaps its box to whole CSS pixels, and
+    // the transform carries that box exactly. A canvas the browser smooths down is laid out in its box.
+    var style = this.canvas.style, box = this.box;
+    var backing = !sharp ? Math.max(1, Math.ceil(most)) : Number.isInteger(whole / ratio) ? 1 : whole;
+    style.left = (sharp ? 0 : box.left) + 'px';
+    style.top = (sharp ? 0 : box.top) + 'px';
+    style.width = (sharp ? this.width * backing : box.width) + 'px';
+    style.height = (sharp ? this.height * backing : box.height) + 'px';
+    style.transform = sharp ? 'translate(' + box.left + 'px,' + box.top + 'px) scale(' + whole / backing / ratio + ')' : 'none';
     style.imageRendering = sharp ? 'pixelated' : 'auto';
-    ['width', 'height', 'left', 'top'].forEach(function (side) { this.layer.style[side] = style[side]; }, this);
-    var backing = sharp ? whole : Math.max(1, Math.ceil(most));
     if (backing === this.backing) return;
     this.backing = backing;
     this.canvas.width = this.width * backing;
     this.canvas.height = this.height * backing;
-    this.context = this.canvas.getContext('2d', { alpha: false });
+    this.band = new ImageData(this.width * backing, this.bandRows * backing);
     this.context.imageSmoothingEnabled = false;
-    this.show(0, 0, this.width, this.height);
+    if (this.presented) this.show(0, 0, this.width, this.height);
   },
 
   // A zoom or a move to another screen changes the device pixel ratio, not always the size.
