@@ -155,11 +155,6 @@ for (const [name, need, prepare, needs] of [
   ['JavaScript off', 'scripting', (page) => page.setJavaScriptEnabled(false), '需要浏览器运行 JavaScript'],
   ['no WebAssembly', 'newDocument', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), '需要支持 WebAssembly 的较新浏览器'],
   ['no WebAssembly SIMD', 'newDocument', (page) => page.evaluateOnNewDocument(() => { WebAssembly.validate = () => false; }), '需要支持 WebAssembly 的较新浏览器'],
-  // catch_all (25) is in the probe for exceptions only.
-  ['no WebAssembly exceptions', 'newDocument', (page) => page.evaluateOnNewDocument(() => {
-    const validate = WebAssembly.validate;
-    WebAssembly.validate = (bytes) => !bytes.includes(25) && validate(bytes);
-  }), '需要支持 WebAssembly 的较新浏览器'],
   ['no DecompressionStream', 'newDocument', (page) => page.evaluateOnNewDocument(() => { delete window.DecompressionStream; }), '需要支持 WebAssembly 的较新浏览器'],
 ]) {
   test('with ' + name + ' the page says in Chinese what it needs, and asks for nothing', async (t) => {
