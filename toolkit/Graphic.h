@@ -36,7 +36,7 @@ public:
 
     std::function<void()> OnChange;
     // While OnChange runs: the part of the graphic that changed, or none for the whole of it.
-    const std::optional<TRect>& ChangedPart() const { return changedPart_; }
+    std::optional<TRect> ChangedPart() const { return changedPart_; }
 
 protected:
     void Changed() {

@@ -26,7 +26,7 @@ void TImage::PictureChanged() {
     UpdateOpaque();
     // A bitmap drawn on, or given back what was drawn on it, changes in parts: only those are
     // composed again.
-    if (const std::optional<TRect>& part = picture_.ChangedPart())
+    if (const std::optional<TRect> part = picture_.ChangedPart())
         InvalidatePart(*part);
     else
         Invalidate();

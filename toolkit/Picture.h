@@ -36,7 +36,7 @@ public:
     std::function<void()> OnChange;
     // While OnChange runs: the part of the held graphic that changed, or none when the whole
     // picture may have.
-    const std::optional<TRect>& ChangedPart() const { return graphic_ ? graphic_->ChangedPart() : whole_; }
+    std::optional<TRect> ChangedPart() const { return graphic_ ? graphic_->ChangedPart() : std::nullopt; }
     // Decoding progress; our decoders finish in one step, so nothing raises it yet.
     TProgressEvent OnProgress;
 
@@ -46,7 +46,6 @@ private:
     }
 
     std::unique_ptr<TGraphic> graphic_;
-    std::optional<TRect> whole_;
 };
 
 }  // namespace tk
